@@ -123,9 +123,9 @@ test-e2e: package
 	  python3 tests/e2e/run.py --binary $(BUILD)/app/tarnwick --out $(BUILD)/e2e \
 	    --installed "$$prefix" --package $(BUILD)/tarnwick_*.deb
 
-# The end-to-end run comes last: it means something only once the unit tests pass, and its
-# timed checks (the splash's 7 s, the exit within 2 s) then run on a machine that no
-# parallel test run keeps busy (its own recipe line, so that also `make -j` runs it last).
+# The end-to-end run comes last: it means something only once the unit tests pass (its own
+# recipe line, so that also `make -j` runs it last). Its timed checks (the splash's 7 s, the
+# exit within 2 s) hold on a busy machine too: each bounds the program's own moment.
 test: test-fuzz test-plain test-san
 	$(MAKE) --no-print-directory test-e2e
 

@@ -25,6 +25,7 @@ const auto programStart = std::chrono::steady_clock::now();
 bool headlessMode = false;
 std::unique_ptr<QApplication> application;
 uint64_t backgroundCalls = 0;
+uint64_t quitCalls = 0;
 int openMessageBoxes = 0;
 
 seams::TextHandler msgBoxHandler;
@@ -128,6 +129,7 @@ int RuntimeRun() {
 }
 
 void RuntimeQuit() {
+    ++quitCalls;
     if (qApp) QApplication::quit();
 }
 
@@ -215,6 +217,7 @@ ClockSource setClockSource(ClockSource source) {
     return old;
 }
 uint64_t backgroundTaskCalls() { return backgroundCalls; }
+uint64_t quitRequests() { return quitCalls; }
 void setEventLoopHooks(std::function<void()> atStart, std::function<void()> atEnd) {
     loopStart = std::move(atStart);
     loopEnd = std::move(atEnd);

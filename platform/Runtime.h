@@ -71,6 +71,9 @@ ClockSource setClockSource(ClockSource source);
 TextHandler setUnhandledExceptionHandler(TextHandler handler);
 // Number of RuntimeBackgroundTask calls since the program started.
 uint64_t backgroundTaskCalls();
+// Number of RuntimeQuit calls since the program started: whether something asked the event
+// loop to end, told apart from the loop still running.
+uint64_t quitRequests();
 // Work run at the start of each event loop (posted, so it runs inside the loop) and after
 // it ends; the application object installs these.
 void setEventLoopHooks(std::function<void()> atStart, std::function<void()> atEnd);

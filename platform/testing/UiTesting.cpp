@@ -51,6 +51,16 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
     return true;
 }
 
+bool RunPast(int ms) {
+    QTimer mark;
+    mark.setSingleShot(true);
+    mark.setTimerType(Qt::PreciseTimer); // a coarse timer may come a few per cent early
+    bool fired = false;
+    QObject::connect(&mark, &QTimer::timeout, [&fired] { fired = true; });
+    mark.start(ms);
+    return WaitUntil([&fired] { return fired; }, ms + WaitLimitMs);
+}
+
 // Events go through the window system, as a user's do: hit-testing, mouse transparency
 // and modal blocking all apply.
 namespace {
@@ -412,4 +422,30 @@ LoopDeadline::LoopDeadline(int ms) : state_(std::make_shared<State>()) {
 }
 
 LoopDeadline::~LoopDeadline() { state_->armed = false; }
+
+RunGuard::RunGuard() { stuck_.emplace(StuckRunMs); }
+
+RunGuard::~RunGuard() { *alive_ = false; }
+
+void RunGuard::post(std::function<void()> work, int delayMs) {
+    Post(
+        [alive = alive_, work = std::move(work)] {
+            if (*alive) work();
+        },
+        delayMs);
+}
+
+void RunGuard::quitting() {
+    if (stuck_) stuckFired_ = stuck_->fired();
+    stuck_.reset();
+    quit_.emplace(WaitLimitMs);
+}
+} // namespace uitest
+
+namespace uitest {
+SteadyCursor::SteadyCursor() : flashTime_(QApplication::cursorFlashTime()) {
+    QApplication::setCursorFlashTime(0); // the cursor shows, without a blink timer
+}
+
+SteadyCursor::~SteadyCursor() { QApplication::setCursorFlashTime(flashTime_); }
 } // namespace uitest

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Picture;
@@ -23,10 +24,22 @@ std::shared_ptr<C> PlaceControl(Window& window, const std::string& name, int lef
     return c;
 }
 
+// How long a wait for a state may take before the test gives up on it. The state (a window
+// shown or activated, a timer's Action) comes in milliseconds, but the tests also run under a
+// sanitizer beside other test runs, where the process stalls for seconds; only a broken
+// program should ever reach the limit, which stays well below ctest's two minutes a test.
+constexpr int WaitLimitMs = 30000;
+
 // Runs the event loop for about `ms` milliseconds.
 void ProcessEvents(int ms = 0);
 // Runs the event loop until the condition holds or `timeoutMs` pass; returns the condition.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 2000);
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = WaitLimitMs);
+// Runs the event loop until a precise timer armed now for `ms` has fired. The toolkit runs due
+// timers in the order of their due times, so every timer due before that one has had its turn,
+// however few passes a busy machine ran. To judge that something did not fire (again), call it
+// after the moment that matters, with `ms` past the time a wrong firing would be due. False
+// only when the timer never fired.
+bool RunPast(int ms);
 // A left click in the middle of the control's widget.
 void Click(RectControl& control);
 // Mouse press, move and release at window client coordinates.
@@ -140,6 +153,21 @@ void TypeOnKeyboard(Window& window, const char* text);
 } // namespace uitest
 
 namespace uitest {
+// Keeps the text cursor from blinking while it lives, so that two images of a focused field
+// differ only in what the test compares, never in the phase of the blink.
+class SteadyCursor {
+  public:
+    SteadyCursor();
+    ~SteadyCursor();
+    SteadyCursor(const SteadyCursor&) = delete;
+    SteadyCursor& operator=(const SteadyCursor&) = delete;
+
+  private:
+    int flashTime_;
+};
+} // namespace uitest
+
+namespace uitest {
 // Ends the event loop of the current RuntimeRun if it still runs after `ms`, so that a test
 // whose own way of ending the loop is broken fails instead of hanging. Disarmed when the
 // object goes, so it never touches a later run.
@@ -158,5 +186,36 @@ class LoopDeadline {
         bool fired = false;
     };
     std::shared_ptr<State> state_;
+};
+
+// Guards a RuntimeRun that the test ends itself, such as by Ctrl+Q or by closing the last
+// window. Until the test asks the loop to end, only a long deadline stands, which stops a run
+// that got stuck on its way (it judges no speed: the steps before the quit may take as long as
+// a busy machine needs). From quitting() on, the loop must end within the wait limit, counted
+// from that moment alone.
+class RunGuard {
+  public:
+    // A stuck run is stopped well within ctest's two minutes a test.
+    static constexpr int StuckRunMs = 60000;
+
+    RunGuard();
+    ~RunGuard();
+    RunGuard(const RunGuard&) = delete;
+    RunGuard& operator=(const RunGuard&) = delete;
+    // Runs the work inside the run's event loop after `delayMs`; work still waiting when the
+    // guard goes never runs, so it may use the test's locals.
+    void post(std::function<void()> work, int delayMs = 0);
+    // Call just before asking the loop to end.
+    void quitting();
+    // Whether the long deadline ran out before quitting().
+    bool stuck() const { return stuck_ ? stuck_->fired() : stuckFired_; }
+    // Whether the loop went on after quitting() until its deadline ended it.
+    bool quitIgnored() const { return quit_ && quit_->fired(); }
+
+  private:
+    std::optional<LoopDeadline> stuck_;
+    std::optional<LoopDeadline> quit_;
+    bool stuckFired_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 } // namespace uitest

@@ -47,7 +47,7 @@ std::shared_ptr<critterSprite> aFrogIn(popSurface& pond) {
 // Takes what the screen reader was told since the last look.
 Texts heard(AnnouncementRecorder& recorder) { return std::exchange(recorder.texts, {}); }
 
-void lesson(bool& finished, AnnouncementRecorder& told) {
+void lesson(bool& finished, AnnouncementRecorder& told, uitest::RunGuard& guard) {
     // The splash is in front; Proceed brings the scenario dialog.
     ASSERT_TRUE(uitest::WaitUntil([] { return isOpen("WindowSplash.WindowSplash"); }));
     uitest::Click(*WindowSplash()->PushButtonProceed());
@@ -69,12 +69,12 @@ void lesson(bool& finished, AnnouncementRecorder& told) {
     // Run for some days, then pause: the counter stops.
     uitest::Click(*main->PushButtonRun());
     EXPECT_EQ(main->PushButtonRun()->Caption(), "Pause");
-    ASSERT_TRUE(
-        uitest::WaitUntil([&] { return Val(main->StaticTextNumClicks()->Text()) >= 3; }, 5000));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return Val(main->StaticTextNumClicks()->Text()) >= 3; }));
     uitest::Click(*main->PushButtonRun());
     EXPECT_EQ(main->PushButtonRun()->Caption(), "Run");
+    EXPECT_EQ(main->TimerMain()->Mode(), 0);
     const std::string day = main->StaticTextNumClicks()->Text();
-    uitest::ProcessEvents(300);
+    ASSERT_TRUE(uitest::RunPast(2 * main->TimerMain()->Period()));
     EXPECT_EQ(main->StaticTextNumClicks()->Text(), day);
     // The chosen scenario is heard, and Run's captions, for the click gave it the keyboard
     // (where the toolkit's own report does not reach a screen reader, as the platform's
@@ -156,6 +156,7 @@ void lesson(bool& finished, AnnouncementRecorder& told) {
     main->SetFocus();
     uitest::ProcessEvents(20);
     finished = true;
+    guard.quitting();
     uitest::PressKeys(*main, "Ctrl+Q");
 }
 
@@ -168,16 +169,17 @@ TEST(Lesson, AWholeLessonThroughTheRealWindows) {
     initialize();
     AnnouncementRecorder told;
     bool finished = false;
-    uitest::Post(
+    uitest::RunGuard guard;
+    guard.post(
         [&] {
-            lesson(finished, told);
+            lesson(finished, told, guard);
             if (!finished) RuntimeQuit(); // a step failed: end the run at once
         },
         20);
-    uitest::LoopDeadline deadline(30000); // ends a lesson that went wrong
     Main();
     EXPECT_TRUE(finished);
-    EXPECT_FALSE(deadline.fired()) << "Quit did not end the event loop";
+    EXPECT_FALSE(guard.stuck());
+    EXPECT_FALSE(guard.quitIgnored()) << "Quit did not end the event loop";
     EXPECT_TRUE(OpenWindows().empty());
     finalize();
     EXPECT_TRUE(boxes.texts.empty());

@@ -236,7 +236,7 @@ TEST_F(MainWindowTest, StartsEmptyPausedAndStill) {
     EXPECT_FALSE(w->spritePopUp1()->Visible());
     EXPECT_FALSE(w->spriteDataPopUp1()->Visible());
     show();
-    uitest::ProcessEvents(300); // more than two periods
+    ASSERT_TRUE(uitest::RunPast(2 * w->TimerMain()->Period()));
     EXPECT_EQ(w->StaticTextNumClicks()->Text(), "0");
     EXPECT_EQ(w->TimerMain()->Mode(), 0);
 }

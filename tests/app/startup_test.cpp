@@ -79,58 +79,64 @@ TEST_F(StartUpShutdown, TheWholeRunFromInitializeToFinalize) {
     EXPECT_EQ(Globals::MaxNumCritters.size(), 1u);
 
     bool checkedInsideTheLoop = false;
-    uitest::Post(
+    uitest::RunGuard guard;
+    auto insideTheLoop = [&] {
+        // The application's Open event has run once, after the handlers were bound.
+        ASSERT_TRUE(uitest::WaitUntil([] { return openCount("WindowSplash.WindowSplash"); }));
+        EXPECT_EQ(openCount("WindowMain.WindowMain"), 1);
+        EXPECT_EQ(openCount("WindowSelectScenario.WindowSelectScenario"), 1);
+        EXPECT_EQ(Globals::MaxNumCritters.size(), 6u);
+
+        ASSERT_EQ(PluginEntrypoints.size(), 29u);
+        for (auto* entry : PluginEntrypoints)
+            EXPECT_NE(entry, nullptr);
+        EXPECT_EQ(RuntimeLookupPluginEntrypoint("SpriteSurface.Explode"), nullptr);
+
+        ASSERT_TRUE(App());
+        EXPECT_EQ(App()->MenuBar, Menu());
+
+        // Each item name reaches its command.
+        EXPECT_TRUE(App()->HandleMenu("ToolsTellthetruth"));
+        EXPECT_EQ(openCount("WindowTheTruth.WindowTheTruth"), 1);
+        EXPECT_TRUE(App()->HandleMenu("AppAboutMyApplication"));
+        EXPECT_EQ(openCount("WindowAbout.WindowAbout"), 1);
+        EXPECT_TRUE(App()->HandleMenu("ToolsSample"));
+        EXPECT_EQ(openCount("WindowSample.WindowSample"), 1);
+        auto scenario = WindowSelectScenario();
+        EXPECT_TRUE(App()->HandleMenu("FileReset"));
+        EXPECT_EQ(openCount("WindowSelectScenario.WindowSelectScenario"), 1);
+        EXPECT_NE(WindowSelectScenario(), scenario); // a fresh one
+
+        // Exactly the four commands are enabled, and Quit by itself.
+        EnableMenuItems();
+        for (const char* name :
+             {"AppAboutMyApplication", "ToolsTellthetruth", "FileReset", "ToolsSample", "FileQuit"})
+            EXPECT_TRUE(Menu()->Lookup(name)->Enabled) << name;
+        for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+            EXPECT_FALSE(Menu()->Lookup(name)->Enabled) << name;
+
+        // The dialogs go, then the student quits from the main window.
+        for (auto& w : OpenWindows())
+            if (w->FullClassName() != "WindowMain.WindowMain") w->Close();
+        for (auto& w : OpenWindows())
+            if (w->FullClassName() != "WindowMain.WindowMain") w->Close();
+        auto main = WindowMain();
+        main->Show();
+        uitest::ProcessEvents(20);
+        checkedInsideTheLoop = true;
+        guard.quitting();
+        uitest::PressKeys(*main, "Ctrl+Q");
+    };
+    guard.post(
         [&] {
-            // The application's Open event has run once, after the handlers were bound.
-            ASSERT_TRUE(uitest::WaitUntil([] { return openCount("WindowSplash.WindowSplash"); }));
-            EXPECT_EQ(openCount("WindowMain.WindowMain"), 1);
-            EXPECT_EQ(openCount("WindowSelectScenario.WindowSelectScenario"), 1);
-            EXPECT_EQ(Globals::MaxNumCritters.size(), 6u);
-
-            ASSERT_EQ(PluginEntrypoints.size(), 29u);
-            for (auto* entry : PluginEntrypoints)
-                EXPECT_NE(entry, nullptr);
-            EXPECT_EQ(RuntimeLookupPluginEntrypoint("SpriteSurface.Explode"), nullptr);
-
-            ASSERT_TRUE(App());
-            EXPECT_EQ(App()->MenuBar, Menu());
-
-            // Each item name reaches its command.
-            EXPECT_TRUE(App()->HandleMenu("ToolsTellthetruth"));
-            EXPECT_EQ(openCount("WindowTheTruth.WindowTheTruth"), 1);
-            EXPECT_TRUE(App()->HandleMenu("AppAboutMyApplication"));
-            EXPECT_EQ(openCount("WindowAbout.WindowAbout"), 1);
-            EXPECT_TRUE(App()->HandleMenu("ToolsSample"));
-            EXPECT_EQ(openCount("WindowSample.WindowSample"), 1);
-            auto scenario = WindowSelectScenario();
-            EXPECT_TRUE(App()->HandleMenu("FileReset"));
-            EXPECT_EQ(openCount("WindowSelectScenario.WindowSelectScenario"), 1);
-            EXPECT_NE(WindowSelectScenario(), scenario); // a fresh one
-
-            // Exactly the four commands are enabled, and Quit by itself.
-            EnableMenuItems();
-            for (const char* name : {"AppAboutMyApplication", "ToolsTellthetruth", "FileReset",
-                                     "ToolsSample", "FileQuit"})
-                EXPECT_TRUE(Menu()->Lookup(name)->Enabled) << name;
-            for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
-                EXPECT_FALSE(Menu()->Lookup(name)->Enabled) << name;
-
-            // The dialogs go, then the student quits from the main window.
-            for (auto& w : OpenWindows())
-                if (w->FullClassName() != "WindowMain.WindowMain") w->Close();
-            for (auto& w : OpenWindows())
-                if (w->FullClassName() != "WindowMain.WindowMain") w->Close();
-            auto main = WindowMain();
-            main->Show();
-            uitest::ProcessEvents(20);
-            checkedInsideTheLoop = true;
-            uitest::PressKeys(*main, "Ctrl+Q");
+            insideTheLoop();
+            if (!checkedInsideTheLoop) RuntimeQuit(); // a step failed: end the run at once
         },
         50);
-    uitest::LoopDeadline deadline(10000); // a broken Ctrl+Q fails the test, not hangs it
     Main();
-    EXPECT_FALSE(deadline.fired()) << "Ctrl+Q did not end the event loop";
     EXPECT_TRUE(checkedInsideTheLoop);
+    EXPECT_FALSE(guard.stuck());
+    EXPECT_FALSE(guard.quitIgnored()) << "Ctrl+Q did not end the event loop";
     EXPECT_TRUE(OpenWindows().empty());
 
     finalize();

@@ -25,11 +25,12 @@ class TruthTest : public AppTest {
         uitest::Type(*d.EditFieldPassword(), typed);
         uitest::Click(*d.PushButtonNowTellMe());
     }
-    std::shared_ptr<class WindowTheTruth> shown() {
-        auto d = WindowTheTruth();
-        d->Show();
-        EXPECT_TRUE(uitest::WaitUntil([&] { return uitest::IsShown(*d); }));
-        return d;
+    // Shows the dialog and waits until it is on the screen.
+    static testing::AssertionResult shows(Window& d) {
+        d.Show();
+        if (uitest::WaitUntil([&] { return uitest::IsShown(d); }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the dialog did not show";
     }
 };
 
@@ -94,7 +95,8 @@ TEST_F(TruthTest, UnknownScenarioIsReportedAndLeavesTheTextEmpty) {
 }
 
 TEST_F(TruthTest, WrongPasswordsEmptyTheFieldAndTheRightOneRevealsAndStays) {
-    auto d = shown();
+    auto d = WindowTheTruth();
+    ASSERT_TRUE(shows(*d));
     EXPECT_FALSE(d->StaticTextTryAgain()->Visible());
     for (const char* wrong : {"wembix", "Wembix ", " Wembix", "", "WEMBIX"}) {
         tell(*d, wrong);
@@ -120,7 +122,8 @@ TEST_F(TruthTest, WrongPasswordsEmptyTheFieldAndTheRightOneRevealsAndStays) {
 
 TEST_F(TruthTest, CommandShowsTheOpenDialogAsLeftAndCloseEndsIt) {
     auto app = App();
-    auto d = shown();
+    auto d = WindowTheTruth();
+    ASSERT_TRUE(shows(*d));
     tell(*d, "nope");
     tell(*d, "Wembix");
     d->EditFieldPassword()->setText("half-typed");
@@ -141,14 +144,16 @@ TEST_F(TruthTest, CommandShowsTheOpenDialogAsLeftAndCloseEndsIt) {
 }
 
 TEST_F(TruthTest, TheRevealedTextLiesInsideItsFrame) {
-    auto d = shown();
+    auto d = WindowTheTruth();
+    ASSERT_TRUE(shows(*d));
     EXPECT_TRUE(uitest::IsAbove(*d->StaticTextTheTruth(), *d->Rectangle1()));
 }
 
 // The dialog opens with the keyboard in the password field: what is typed at once goes
 // there, and Return then tells the truth.
 TEST_F(TruthTest, TypingAsTheDialogOpensGoesIntoThePasswordField) {
-    auto d = shown();
+    auto d = WindowTheTruth();
+    ASSERT_TRUE(shows(*d));
     ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*d); }));
     uitest::TypeOnKeyboard(*d, "Wembix\r");
     EXPECT_EQ(d->EditFieldPassword()->Text(), "Wembix");

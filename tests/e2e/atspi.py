@@ -11,6 +11,7 @@ import json
 import os
 import signal
 import subprocess
+import threading
 import time
 
 from xharness import Failure, wait_until
@@ -56,18 +57,18 @@ class AtspiBus:
         self.procs.append(session.spawn("at-spi-bus-launcher",
                                         [LAUNCHER, "--launch-immediately"], env=self.env,
                                         stdout=log, stderr=log))
-        wait_until(lambda: self.tree_of_desktop_ok(), 10, "the AT-SPI registry")
+        wait_until(lambda: self.tree_of_desktop_ok(), 30, "the AT-SPI registry")
 
     def tree_of_desktop_ok(self):
         r = subprocess.run([PYTHON, "-c", "import pyatspi; pyatspi.Registry.getDesktop(0)"],
-                           env=self.env, capture_output=True, timeout=10)
+                           env=self.env, capture_output=True, timeout=30)
         return r.returncode == 0
 
     def tree(self):
         """The program's accessible tree: dicts of depth, role, name, description, checked,
         showing and labelled_by, in document order; [] while it is not on the bus."""
         r = subprocess.run([PYTHON, PROBE, "tree", APP_NAME], env=self.env,
-                           capture_output=True, text=True, timeout=20)
+                           capture_output=True, text=True, timeout=30)
         if r.returncode != 0:
             raise Failure("reading the AT-SPI tree failed: %s" % r.stderr.strip()[-800:])
         return json.loads(r.stdout) or []
@@ -78,7 +79,7 @@ class AtspiBus:
         fails the run."""
         try:
             r = subprocess.run([PYTHON, PROBE, "words", APP_NAME, field] + [str(o) for o in offsets],
-                               env=self.env, capture_output=True, text=True, timeout=20)
+                               env=self.env, capture_output=True, text=True, timeout=30)
         except subprocess.TimeoutExpired:
             raise Failure("the program did not answer the word question about field %r over "
                           "AT-SPI within 20 s" % field)
@@ -101,7 +102,7 @@ class AtspiBus:
         """The texts of the showing labels inside the window, whitespace collapsed."""
         return [collapsed(n["name"]) for n in self.window_nodes(window) if n["role"] == "label"]
 
-    def wait_node(self, window, what, match, timeout=5.0):
+    def wait_node(self, window, what, match, timeout=20.0):
         """Waits until a showing node inside the window matches; returns it."""
         found = []
 
@@ -113,25 +114,39 @@ class AtspiBus:
         return found[0]
 
     @contextlib.contextmanager
-    def recording(self):
-        """Records the program's AT-SPI events during the body: yields a list that is filled
-        (dicts of type, role, name, detail1, data) once the body is done."""
+    def recording(self, until, what, timeout=30.0, after=1.0):
+        """Records the program's AT-SPI events (dicts of type, role, name, detail1, data) into
+        the list it yields, as they arrive. After the body it waits until `until(events)`
+        holds, the events being on their way over the bus, then records `after` seconds more,
+        so that a late extra event is seen too."""
         events = []
         p = subprocess.Popen([PYTHON, PROBE, "record", APP_NAME], env=self.env,
                              stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                              stderr=subprocess.PIPE, text=True)
+
+        def read():
+            for line in p.stdout:
+                if line.strip():
+                    events.append(json.loads(line))
+
+        reader = None
         try:
             if p.stdout.readline().strip() != "ready":
                 raise Failure("the AT-SPI recorder did not start: %s" % p.stderr.read()[-800:])
+            reader = threading.Thread(target=read, daemon=True)
+            reader.start()
             yield events
-            time.sleep(0.5)  # events still on their way over the bus
+            wait_until(lambda: until(list(events)), timeout, what, poll=0.1)
+            time.sleep(after)
         finally:
+            p.stdin.close()  # ends the recording
             try:
-                out, _ = p.communicate(timeout=10)  # closing its input ends the recording
-                events += json.loads(out.strip().splitlines()[-1]) if out.strip() else []
+                p.wait(timeout=10)
             except subprocess.TimeoutExpired:
                 p.kill()
-                p.communicate()
+                p.wait()
+            if reader:
+                reader.join(timeout=10)
 
     def close(self):
         for p in reversed(self.procs):

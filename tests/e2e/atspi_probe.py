@@ -3,8 +3,8 @@
 python3-pyatspi; run by Debian's own python3). The bus comes from the environment.
 
     atspi_probe.py tree APP     the accessible tree of the application named APP, as JSON
-    atspi_probe.py record APP   prints "ready", then records the application's events until
-                                its standard input closes, and prints them as JSON
+    atspi_probe.py record APP   prints "ready", then the application's events as they come,
+                                one JSON object a line, until its standard input closes
     atspi_probe.py words APP NAME OFFSET...
                                 the word at each offset ("caret": the cursor) of the showing
                                 text field named NAME, as JSON [text, start, end] each
@@ -86,17 +86,16 @@ def words(name, field_name, offsets):
 
 
 def record(name):
-    events = []
-
     def seen(event):
         try:
             app = event.host_application
             if app is None or (app.name or "").lower() != name.lower():
                 return
             source = event.source
-            events.append({"type": event.type, "role": source.getRoleName() if source else "",
-                           "name": (source.name or "") if source else "",
-                           "detail1": event.detail1, "data": str(event.any_data)})
+            print(json.dumps({"type": event.type, "role": source.getRoleName() if source else "",
+                              "name": (source.name or "") if source else "",
+                              "detail1": event.detail1, "data": str(event.any_data)}),
+                  flush=True)
         except Exception:
             pass
 
@@ -111,7 +110,6 @@ def record(name):
     GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP, stdin_closed)
     print("ready", flush=True)
     pyatspi.Registry.start()
-    print(json.dumps(events), flush=True)
 
 
 def main():

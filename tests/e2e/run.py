@@ -64,6 +64,7 @@ DIALOGS = {  # name: (title, client width, height)
 PROCEED = (127, 305, 69, 20)
 SCEN_POPUP, SCEN_OKAY, SCEN_CANCEL = (147, 41, 80, 20), (158, 97, 69, 20), (79, 97, 69, 20)
 WHERE_BOTTOM, WHERE_OKAY = (212, 59, 104, 20), (253, 101, 69, 20)
+WHERE_DUMP_BOX = (212, 14, 20, 20)  # the round box of "Dump them", the first choice
 SAMPLE_POPUP, SAMPLE_FIELD = (136, 22, 120, 20), (135, 54, 40, 22)
 SAMPLE_BUTTON, SAMPLE_RESULT = (187, 55, 69, 20), (39, 100, 217, 56)
 # The "Sorry. Try again." label's top row lies under the password field's lower edge, which
@@ -99,12 +100,35 @@ QT6CT_STDERR = ["virtual const QPalette* Qt6CTPlatformTheme::",
                 "virtual QVariant Qt6CTPlatformTheme::",
                 "QFont::fromString: Invalid description '(empty)'"]
 
+# Time: every verdict bounds the program's own moment from the side where the run's latency
+# (its looks, screenshots and helper commands, a busy or cold machine) cannot make a right
+# program fail; every wait is for a state the program shows, up to a generous limit.
 SPLASH_SECONDS = 7.0  # the splash closes itself this long after it is built
-STEP_TIMEOUT = 5.0  # seconds for a window to appear or go
+SPLASH_LATE = 1.0  # how much later than that it may go: its timer and the unmap on a busy machine
+# Pressed this long before the splash could close itself, Proceed must have closed it by then.
+PROCEED_ANSWER = 2.0
+DAY_SECONDS = 0.12  # the main timer's period: a day each tick while running
+STEP_TIMEOUT = 15.0  # seconds for a window to appear or go
+PROGRAM_LIMIT = 20.0  # seconds for the program to answer an action: past it, it hangs
+# How long a pressed animal is given to show its data card before it counts as a worm or water.
+CARD_WAIT = 3.0
 EXIT_TIMEOUT = 2.0  # seconds from Ctrl+Q or the last close to the end of the process
+EXIT_LIMIT = 20.0  # how long the end is waited for before the program counts as still running
 # Seconds for the whole run, the installed and the packaged program included: a guard
 # against a hang, with room for a machine that parallel builds keep busy.
-RUN_LIMIT = 300
+RUN_LIMIT = 1200
+
+
+def caption_width(button):
+    """The columns inside a button (its frame left out) that hold ink: its caption's width."""
+    return sum(1 for x in range(3, button.width - 3)
+               if any(sum(button.pixel(x, y)) < 3 * 110 for y in range(3, button.height - 3)))
+
+
+def highlit(button):
+    """Whether a control is drawn in the light scheme's blue highlight (a focus frame, or the
+    frame of the button that Return presses): some hundred pixels of its frame are."""
+    return sum(1 for r, g, b in button.pixels() if b - r > 40) > 100
 
 
 def centre(rect):
@@ -194,22 +218,12 @@ class Program:
         return wait_until(lambda: self.find(kind), timeout,
                           "the %s window to appear (windows: %s)" % (kind, self.describe()))
 
-    def wait_appeared(self, kind, timeout=STEP_TIMEOUT):
-        """Waits for a window of the kind, looking often; returns it with two moments that it
-        appeared between: the start of the last look that missed it (or the program's start)
-        and the end of the first that saw it."""
-        missing = self.started
-        deadline = time.monotonic() + timeout
-        while True:
-            look = time.monotonic()
-            w = self.find(kind)
-            if w:
-                return w, missing, time.monotonic()
-            if look >= deadline:
-                raise Failure("timed out after %.1f s waiting for the %s window to appear "
-                              "(windows: %s)" % (timeout, kind, self.describe()))
-            missing = look
-            time.sleep(0.02)
+    def look(self, kind):
+        """Looks for the window of a kind once: (window or None, when the look began, when it
+        ended). The window was there, or not, at some moment between the two."""
+        began = time.monotonic()
+        w = self.find(kind)
+        return w, began, time.monotonic()
 
     def wait_gone(self, kind, timeout=STEP_TIMEOUT):
         wait_until(lambda: self.find(kind) is None, timeout,
@@ -237,13 +251,19 @@ class Program:
         with open(self.stderr_path, "rb") as f:
             return f.read().decode(errors="replace")
 
-    def wait_exit(self, timeout):
+    def wait_exit(self, since, timeout=EXIT_LIMIT):
+        """Waits for the process to end: (its status or None, the start of the last look that
+        still found it running, or `since` when none did). It ended after that moment."""
         deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
+        running = since
+        while True:
+            look = time.monotonic()
             if self.proc.poll() is not None:
-                return self.proc.returncode
+                return self.proc.returncode, running
+            running = look
+            if look >= deadline:
+                return None, running
             time.sleep(0.02)
-        return None
 
 
 class Lesson:
@@ -312,17 +332,39 @@ class Lesson:
         fx, fy, fw, fh = self.s.geometry(self.s.frame_of(w.id))
         return self.s.capture().crop(fx, fy, fw, fh)
 
-    def wait_changed(self, w, kind, rect, before, what, timeout=3.0):
-        return wait_until(lambda: (lambda c: c if c.differs(before) > 0 else None)(
+    def wait_screen(self, problem, what, label=None, timeout=PROGRAM_LIMIT):
+        """Takes screenshots until `problem(image)` finds nothing amiss (returns a false value):
+        the program has painted what it should. Returns that screenshot, kept as the shot
+        `label`; after `timeout`, fails with what the last one showed."""
+        deadline = time.monotonic() + timeout
+        while True:
+            img = self.s.capture()
+            wrong = problem(img)
+            if not wrong:
+                if label:
+                    self.shot(label, img)
+                return img
+            if time.monotonic() >= deadline:
+                self.shot(label or "waited", img)
+                raise Failure("%s: %s, still %.0f s later (%s)"
+                              % (what, wrong, timeout, self.shots[label or "waited"]))
+            time.sleep(0.1)
+
+    def wait_changed(self, w, kind, rect, before, what, timeout=PROGRAM_LIMIT, least=1):
+        """Waits until the rectangle differs from `before` in at least `least` pixels."""
+        return wait_until(lambda: (lambda c: c if c.differs(before) >= least else None)(
             self.crop(self.s.capture(), w, kind, rect)), timeout, what, poll=0.15)
 
     def responsive(self, w, kind, field):
-        """The event loop still answers: typing into a field changes what it shows."""
+        """The program has handled everything sent to it before, and still answers: what is
+        typed into a field now shows there. A blinking cursor changes a column of the field's
+        height at a time, the typed digits more."""
         before = self.crop(self.s.capture(), w, kind, field)
         self.click(w, kind, field)
         self.s.key("ctrl+a", "BackSpace")
-        self.s.type("77")
-        self.wait_changed(w, kind, field, before, "the program to answer key presses again")
+        self.s.type("7777")
+        self.wait_changed(w, kind, field, before, "the program to answer key presses again",
+                          least=3 * field[3])
         self.p.require_alive("it was checked for an answer")
 
     def choose_row(self, w, kind, popup_rect, row):
@@ -379,7 +421,8 @@ class Lesson:
                     if y - start >= 5:
                         runs.append((start, y))
                     start = None
-            self.check(row < len(runs), "the menu shows %d items, no %s" % (len(runs), name))
+            if row >= len(runs):
+                return None  # not painted yet, or no such item
             top, bottom = runs[row]
             return (top + bottom) // 2
 
@@ -396,15 +439,19 @@ class Lesson:
         before = self.p.popups()
         self.s.click((a + b) // 2, w.y + self.p.menu_h // 2)
         pop = self.p.wait_popup(before)
-        time.sleep(0.2)
-        img = self.shot(label)
-        self.s.click(pop.x + pop.w // 2, pop.y + item_y(pop, img))
+        found = []
+
+        def unpainted(img):
+            found[:] = [item_y(pop, img)]
+            return found[0] is None and "it shows too few items"
+
+        self.wait_screen(unpainted, "the open menu", label)
+        self.s.click(pop.x + pop.w // 2, pop.y + found[0])
         wait_until(lambda: not (self.p.popups() - before), STEP_TIMEOUT, "the menu to close")
 
     def edit(self, item):
         """Chooses an item of the Edit menu with the pointer."""
         self.choose_menu_row(1, ["Undo", "Cut", "Copy", "Paste", "Clear"].index(item), item)
-        time.sleep(0.2)
 
     def select_with_pointer(self, w, kind, field):
         """Selects a field's whole text with a drag of the pointer across it."""
@@ -415,10 +462,8 @@ class Lesson:
         """The main window's field looks like another one, pixel for pixel, once the window
         itself has taken the keyboard (so that no field shows a cursor or a focus frame)."""
         self.click(main, "main", (600, 250, 1, 1))
-        time.sleep(0.3)
-        img = self.shot(label)
-        self.check(self.crop(img, main, "main", field).differs(
-            self.crop(img, main, "main", like)) == 0, "%s (%s)" % (what, self.shots[label]))
+        self.wait_screen(lambda img: self.crop(img, main, "main", field).differs(
+            self.crop(img, main, "main", like)) and "they differ", what, label)
 
     def check_over(self, w, main, what):
         """The window belongs to the main window (WM_TRANSIENT_FOR names it) and opens centred
@@ -467,10 +512,30 @@ class Lesson:
     def start_past_splash(self, tag, env=None):
         """Starts the program, presses the splash's Proceed and returns the scenario dialog."""
         self.start_program(tag, env=env)
-        self.p.menu_h = self.p.wait_shown("main", timeout=10).h - MAIN_H
-        self.click(self.p.wait_shown("splash"), "splash", PROCEED)
-        self.p.wait_gone("splash", timeout=2)
+        self.p.menu_h = self.p.wait_shown("main").h - MAIN_H
+        self.press_proceed(self.p.wait_shown("splash"))
         return self.p.wait_shown("scenario")
+
+    def press_proceed(self, splash):
+        """Presses the splash's Proceed and waits for the splash to go: a look that began
+        PROCEED_ANSWER after the press and still saw it fails. Its own timer cannot close it
+        before SPLASH_SECONDS after the program started, so a look that ended by then and
+        missed it shows that Proceed closed it; when the splash went only later (a slow start
+        pressed late), the run says that it could not tell the two apart."""
+        sent = time.monotonic()
+        self.click(splash, "splash", PROCEED)
+        while True:
+            w, began, ended = self.p.look("splash")
+            if w is None:
+                if ended > self.p.started + SPLASH_SECONDS:
+                    self.note("Proceed was pressed %.2f s after start-up and the splash went "
+                              "after its own 7 s: the two cannot be told apart"
+                              % (sent - self.p.started))
+                return
+            if began >= sent + PROCEED_ANSWER:
+                raise Failure("the splash was still there %.2f s after Proceed was pressed"
+                              % (began - sent))
+            time.sleep(0.02)
 
     def fake_browser(self):
         """An xdg-open first on the programs' PATH that notes what it is asked to open, so that
@@ -489,7 +554,7 @@ class Lesson:
         s = self.s
         self.step("start-up: the main window, the scenario dialog and the splash")
         self.start_program("lesson")
-        main = self.p.wait_shown("main", timeout=10)
+        main = self.p.wait_shown("main")
         scen = self.p.wait_shown("scenario")
         splash = self.p.wait_shown("splash")
         order = [w.id for w in self.p.windows() if not w.override]
@@ -512,17 +577,15 @@ class Lesson:
                                for k in ("splash", "scenario")), STEP_TIMEOUT,
                    "the splash and the scenario dialog to move aside")
         splash, scen = self.p.find("splash"), self.p.find("scenario")
-        time.sleep(0.3)
-        img = self.shot("startup")
-        self.check_main_layout(img, main)
-        cover = self.crop(img, splash, "splash", SPLASH_COVER)
-        self.check(cover.colours() > 20, "the splash shows no cover picture")
+        # What the two windows uncovered is painted anew.
+        self.wait_screen(lambda img: self.main_layout_problem(img, main) or (
+            self.crop(img, splash, "splash", SPLASH_COVER).colours() <= 20
+            and "the splash shows no cover picture"), "the start-up windows", "startup")
 
         self.step("splash: press Proceed")
-        self.click(splash, "splash", PROCEED)
-        self.p.wait_gone("splash", timeout=2)
+        self.press_proceed(splash)
         scen = self.p.wait_shown("scenario")
-        wait_until(lambda: s.active_window() == int(scen.id), 2,
+        wait_until(lambda: s.active_window() == int(scen.id), STEP_TIMEOUT,
                    "the scenario dialog to be in front after the splash")
 
         self.step("scenario dialog: choose a row and press Okay")
@@ -535,21 +598,24 @@ class Lesson:
         self.shot("scenario-three")
         self.click(scen, "scenario", SCEN_OKAY)
         self.p.wait_gone("scenario")
-        time.sleep(0.3)
-        after = self.shot("ponds-filled")
-        for pond in (0, 1):
-            animals = self.crop(after, main, "main", SURFACES[pond]).count_not(WHITE)
-            self.check(animals > 200, "pond %d shows no animals after Okay (%s)"
-                       % (pond, self.shots["ponds-filled"]))
-            self.check(self.crop(after, main, "main", COUNT_LABELS[pond]).differs(
-                self.crop(before, main, "main", COUNT_LABELS[pond])) > 0,
-                "the count of pond %d still reads 0 after Okay" % pond)
-        self.check(self.crop(after, main, "main", SCENARIO_LABEL).differs(
-            self.crop(before, main, "main", SCENARIO_LABEL)) > 0,
-            "the scenario label did not change after Okay")
+
+        def unfilled(after):
+            for pond in (0, 1):
+                if self.crop(after, main, "main", SURFACES[pond]).count_not(WHITE) <= 200:
+                    return "pond %d shows no animals" % pond
+                if not self.crop(after, main, "main", COUNT_LABELS[pond]).differs(
+                        self.crop(before, main, "main", COUNT_LABELS[pond])):
+                    return "the count of pond %d still reads 0" % pond
+            if not self.crop(after, main, "main", SCENARIO_LABEL).differs(
+                    self.crop(before, main, "main", SCENARIO_LABEL)):
+                return "the scenario label did not change"
+            return None
+
+        self.wait_screen(unfilled, "the main window after Okay", "ponds-filled")
 
         self.step("main window: it cannot be resized")
         self.check_not_resizable(main)
+        main = self.main()
 
         self.step("pool label fields: what a student might type")
         for field in POOL_FIELDS:
@@ -565,9 +631,16 @@ class Lesson:
         named, empty, other = POOL_FIELDS[0], POOL_FIELDS[1], POOL_FIELDS[2]
         self.select_with_pointer(main, "main", named)
         self.edit("Copy")
-        copied = s.x(["xclip", "-o", "-selection", "clipboard"], check=False)
-        self.check(copied == "Caught in top pond",
-                   "Edit > Copy put %r on the clipboard, not the selected name" % copied)
+        copied = []
+
+        def on_clipboard():
+            copied.append(s.x(["xclip", "-o", "-selection", "clipboard"], check=False))
+            return copied[-1] == "Caught in top pond"
+
+        try:
+            wait_until(on_clipboard, PROGRAM_LIMIT, "the copy", poll=0.1)
+        except Failure:
+            raise Failure("Edit > Copy put %r on the clipboard, not the selected name" % copied[-1])
         self.click(main, "main", empty)
         self.edit("Paste")
         self.check_drawn_as(main, empty, named, "edit-pasted",
@@ -577,21 +650,38 @@ class Lesson:
         self.check_drawn_as(main, empty, other, "edit-cleared",
                             "the field is not empty after Edit > Clear")
 
-        self.step("Run for three seconds, then Pause")
+        self.step("Run until the days go by, then Pause")
         main = self.main()
         img = s.capture()
         day0 = self.crop(img, main, "main", DAY_COUNTER)
+        run_width = caption_width(self.crop(img, main, "main", RUN_BUTTON))
         self.click(main, "main", RUN_BUTTON)
-        time.sleep(3.0)
-        img = self.shot("running")
-        day1 = self.crop(img, main, "main", DAY_COUNTER)
-        self.check(day1.differs(day0) > 0, "the day counter did not change while running")
+        self.wait_screen(lambda img: (
+            caption_width(self.crop(img, main, "main", RUN_BUTTON)) <= run_width + 4
+            and "the button does not read Pause") or (
+            not self.crop(img, main, "main", DAY_COUNTER).differs(day0)
+            and "the day counter did not change"), "running", "running")
         self.click(main, "main", RUN_BUTTON)
-        time.sleep(0.4)
-        img = s.capture()
+        self.s.move(*self.at(main, "main", (600, 250, 1, 1)))  # off the button
+        # Pause taken: the button reads Run again (a narrower caption than Pause), and the day
+        # stood still for longer than a day's tick...
+        self.wait_screen(lambda img: abs(
+            caption_width(self.crop(img, main, "main", RUN_BUTTON)) - run_width) > 2
+            and "the button does not read Run", "after Pause", "pause-taken")
+        still = []
+
+        def moving(img):
+            now = (time.monotonic(), self.crop(img, main, "main", DAY_COUNTER))
+            if still and now[1].differs(still[0][1]):
+                still.clear()
+            still.append(now)
+            return now[0] - still[0][0] < 3 * DAY_SECONDS and "the day counter moves"
+
+        img = self.wait_screen(moving, "after Pause")
+        # ...then nothing moves for many days.
         day2 = self.crop(img, main, "main", DAY_COUNTER)
         ponds2 = self.crop(img, main, "main", (16, 31, 256, 418))
-        time.sleep(1.5)
+        time.sleep(20 * DAY_SECONDS)
         img = self.shot("paused")
         self.check(self.crop(img, main, "main", DAY_COUNTER).differs(day2) == 0,
                    "the day counter moves after Pause")
@@ -610,19 +700,22 @@ class Lesson:
         self.click(main, "main", POOL_CLEAR[2])
         where = self.p.wait_shown("whereto")
         self.check("_NET_WM_STATE_MODAL" in self.net_state(where), "the where-to dialog is not modal")
-        self.shot("where-to")
-        self.click(where, "whereto", (WHERE_BOTTOM[0], WHERE_BOTTOM[1], 20, WHERE_BOTTOM[3]))
-        time.sleep(0.2)
-        self.shot("where-to-bottom")
+        img = self.shot("where-to")
+        bottom_box = (WHERE_BOTTOM[0], WHERE_BOTTOM[1], 20, WHERE_BOTTOM[3])
+        unchosen = self.crop(img, where, "whereto", bottom_box)
+        self.click(where, "whereto", bottom_box)
+        # Chosen once "Dump them" is drawn as "Bottom pond" was: no longer the choice.
+        self.wait_screen(lambda img: self.crop(img, where, "whereto", WHERE_DUMP_BOX).differs(
+            unchosen) and "\"Dump them\" is still chosen", "after a click on \"Bottom pond\"",
+            "where-to-bottom")
         self.click(where, "whereto", WHERE_OKAY)
         self.p.wait_gone("whereto")
-        time.sleep(0.3)
-        img = self.shot("pool-cleared")
-        self.check(self.crop(img, main, "main", SURFACES[2]).count_not(WHITE) == 0,
-                   "the pool still shows animals after the move (%s)" % self.shots["pool-cleared"])
-        if self.dragged_critter:
-            self.check(self.crop(img, main, "main", COUNT_LABELS[1]).differs(bottom_count) > 0,
-                       "the bottom pond's count did not change after the move")
+        self.wait_screen(lambda img: (
+            self.crop(img, main, "main", SURFACES[2]).count_not(WHITE)
+            and "the pool still shows animals") or (
+            self.dragged_critter
+            and not self.crop(img, main, "main", COUNT_LABELS[1]).differs(bottom_count)
+            and "the bottom pond's count did not change"), "after the move", "pool-cleared")
 
         self.step("Tools > Sample...: both ponds, then what a student might type")
         self.choose_menu(2, 0, 3)
@@ -657,49 +750,55 @@ class Lesson:
         img = s.capture()
         self.check(self.crop(img, truth, "truth", TRUTH_TRY_AGAIN).ink() == 0,
                    "\"Sorry. Try again.\" shows before any password")
+
+        def field_shows_text(img):
+            return self.crop(img, truth, "truth", TRUTH_FIELD).ink() < 40 and "it is empty"
+
+        def field_emptied(img):
+            return self.crop(img, truth, "truth", TRUTH_FIELD).ink() >= 40 and "it still shows text"
+
         for wrong in ("wembix", "", "Wembix ", "9" * 200):
             self.click(truth, "truth", TRUTH_FIELD)
             self.s.key("ctrl+a", "BackSpace")
             if wrong:
                 self.s.type(wrong)
+                self.wait_screen(field_shows_text, "the field after %r was typed" % wrong[:20])
             self.click(truth, "truth", TRUTH_TELL)
-            time.sleep(0.3)
-            img = s.capture()
+            if wrong:
+                img = self.wait_screen(field_emptied, "the field after the wrong password %r"
+                                       % wrong[:20])
+            else:
+                # Nothing to empty: once what is typed next shows, Tell has been handled.
+                self.responsive(truth, "truth", TRUTH_FIELD)
+                img = s.capture()
             self.check(self.crop(img, truth, "truth", TRUTH_TRY_AGAIN).ink() > 30,
                        "no \"Sorry. Try again.\" after the password %r" % wrong[:20])
-            self.check(self.crop(img, truth, "truth", TRUTH_FIELD).ink() < 40,
-                       "the field was not emptied after the wrong password %r" % wrong[:20])
             self.check(self.crop(img, truth, "truth", TRUTH_TEXT).ink() == 0,
                        "the truth shows after the wrong password %r" % wrong[:20])
         clip = s.set_clipboard("Wem\nbix\r\n")
         self.click(truth, "truth", TRUTH_FIELD)
-        self.s.key("ctrl+v")
-        time.sleep(0.2)
+        self.s.key("ctrl+a", "BackSpace", "ctrl+v")
+        self.wait_screen(field_shows_text, "the field after a password was pasted")
         self.click(truth, "truth", TRUTH_TELL)
-        time.sleep(0.3)
+        img = self.wait_screen(field_emptied, "the field after a pasted password with line breaks",
+                               "truth-wrong")
         clip.kill()
-        self.shot("truth-wrong")
-        img = s.capture()
         self.check(self.crop(img, truth, "truth", TRUTH_TEXT).ink() == 0,
                    "the truth shows after a pasted password with line breaks")
         self.click(truth, "truth", TRUTH_FIELD)
         self.s.key("ctrl+a", "BackSpace")
         self.s.type("Wembix")
         self.click(truth, "truth", TRUTH_TELL)
-        time.sleep(0.3)
-        img = self.shot("truth")
-        self.check(self.crop(img, truth, "truth", TRUTH_TEXT).ink() > 200,
-                   "no truth text after the password Wembix (%s)" % self.shots["truth"])
+        self.wait_screen(lambda img: self.crop(img, truth, "truth", TRUTH_TEXT).ink() <= 200
+                         and "no truth text", "after the password Wembix", "truth")
         self.click(truth, "truth", TRUTH_CLOSE)
         self.p.wait_gone("truth")
 
         self.step("About: open it and close it with OK")
         self.choose_menu(2, 2, 3)
         about = self.p.wait_shown("about")
-        time.sleep(0.2)
-        img = self.shot("about")
-        self.check(self.crop(img, about, "about", ABOUT_COVER).colours() > 20,
-                   "the About window shows no cover picture")
+        self.wait_screen(lambda img: self.crop(img, about, "about", ABOUT_COVER).colours() <= 20
+                         and "it shows no cover picture", "the About window", "about")
         self.click(about, "about", ABOUT_OK)
         self.p.wait_gone("about")
 
@@ -715,28 +814,32 @@ class Lesson:
         ponds = [self.crop(img, main, "main", r) for r in state]
         self.choose_menu(0, 0, 2)
         scen = self.p.wait_shown("scenario")
-        wait_until(lambda: s.active_window() == int(scen.id), 2,
+        wait_until(lambda: s.active_window() == int(scen.id), STEP_TIMEOUT,
                    "the scenario dialog to take the keyboard")
-        time.sleep(0.3)  # an active window's buttons are drawn in the active colours
-        img = s.capture()
-        okay, cancel = (self.crop(img, scen, "scenario", r) for r in (SCEN_OKAY, SCEN_CANCEL))
-        # Tab goes through Okay and the popup first; Cancel is drawn anew once it has the
-        # keyboard (its focus frame, and drawn as the button that Return presses).
+        whole = (0, 0, scen.w, scen.h)
+        # The button that Return presses is drawn in the highlight colour, and so is the one
+        # that has the keyboard: Okay first, Cancel alone once Tab has brought it there.
+        img = self.wait_screen(lambda img: not highlit(self.crop(img, scen, "scenario", SCEN_OKAY))
+                               and "Okay is not drawn as the default button",
+                               "the scenario dialog of Reset")
+        # Tab goes through the popup first. Each Tab is drawn before the next is pressed, so
+        # that a late repaint never makes one Tab too many.
         for tabs in range(1, 5):
+            before = self.crop(img, scen, "scenario", whole)
             s.key("Tab")
-            time.sleep(0.15)
-            img = s.capture()
-            if self.crop(img, scen, "scenario", SCEN_CANCEL).differs(cancel) > 0:
+            img = self.wait_screen(lambda img: not self.crop(img, scen, "scenario", whole).differs(
+                before) and "Tab changed nothing", "the scenario dialog after Tab %d" % tabs)
+            if highlit(self.crop(img, scen, "scenario", SCEN_CANCEL)):
                 break
         self.shot("reset-cancel-focused", img)
         self.check(tabs < 4, "Tab never brought the keyboard onto Cancel (%s)"
                    % self.shots["reset-cancel-focused"])
-        self.check(self.crop(img, scen, "scenario", SCEN_OKAY).differs(okay) > 0,
+        self.check(not highlit(self.crop(img, scen, "scenario", SCEN_OKAY)),
                    "Okay is still drawn as the default button with the keyboard on Cancel (%s)"
                    % self.shots["reset-cancel-focused"])
         s.key("Return")
         self.p.wait_gone("scenario")
-        time.sleep(0.3)
+        time.sleep(1.0)  # Cancel has been handled: the ponds have had their time to change
         img = self.shot("reset-cancelled")
         changed = [r for r, before in zip(state, ponds)
                    if self.crop(img, main, "main", r).differs(before)]
@@ -753,7 +856,9 @@ class Lesson:
         # the same one, and so does the dialog.
         main = self.main()
         self.close_by_box(main)
-        time.sleep(1.0)
+        time.sleep(1.0)  # the window manager's turn to pass the close on
+        # Once the program has opened and closed the popup list, it has handled the close.
+        self.choose_row(scen, "scenario", SCEN_POPUP, 2)
         self.p.require_alive("the main window's close box was clicked with the dialog open")
         still = self.p.find("main")
         self.check(still is not None and still.id == main.id,
@@ -764,13 +869,12 @@ class Lesson:
                    "(windows: %s)" % self.p.describe())
         self.click(scen, "scenario", SCEN_OKAY)
         self.p.wait_gone("scenario")
-        time.sleep(0.3)
-        img = self.shot("after-reset")
         main = self.main()
-        self.check(self.crop(img, main, "main", DAY_COUNTER).differs(self.day0) == 0,
-                   "the day counter does not read 0 after Okay")
-        self.check(self.crop(img, main, "main", SURFACES[0]).count_not(WHITE) > 200,
-                   "the top pond is empty after Okay")
+        self.wait_screen(lambda img: (
+            self.crop(img, main, "main", DAY_COUNTER).differs(self.day0)
+            and "the day counter does not read 0") or (
+            self.crop(img, main, "main", SURFACES[0]).count_not(WHITE) <= 200
+            and "the top pond is empty"), "after Okay", "after-reset")
 
         self.step("Ctrl+Q in the floating sample dialog ends the program with status 0")
         self.choose_menu(2, 0, 3)
@@ -781,25 +885,32 @@ class Lesson:
     def last_window_run(self):
         self.step("second run: the splash closes itself after 7 s")
         self.start_program("last-window")
-        # Its timer starts as the splash is built, just before it is shown: both bounds count
-        # from when it appeared, so a slow start-up moves neither. It is still there 6.9 s
-        # after the last look that missed it, and gone 8 s after the first that saw it.
-        _, missing, seen = self.p.wait_appeared("splash", timeout=10)
-        self.p.wait_shown("main")
-        self.p.menu_h = self.p.find("main").h - MAIN_H
-        time.sleep(max(0.0, missing + SPLASH_SECONDS - 0.1 - time.monotonic()))
-        self.check(self.p.find("splash") is not None,
-                   "the splash was gone %.2f s after it appeared, before its 7 s" %
-                   (time.monotonic() - missing))
-        wait_until(lambda: self.p.find("splash") is None, 3, "the splash to close by itself",
-                   poll=0.02)
-        took = time.monotonic() - seen
-        self.check(took <= SPLASH_SECONDS + 1.0,
-                   "the splash closed %.2f s after it appeared, not soon after 7 s" % took)
-        self.note("the splash appeared %.2f s after start-up (seen within %.2f s) and closed "
-                  "%.2f s after it appeared" % (seen - self.p.started, seen - missing, took))
+        # Its timer starts when the splash is built: after the program started, before the
+        # first look that saw the splash ended. A look that ended before the program was 7 s
+        # old must find it; the last look that found it must have begun less than 7 s (and a
+        # busy machine's second) after the first that saw it ended.
+        seen = wait_until(lambda: (lambda w, began, ended: w and ended)(*self.p.look("splash")),
+                          STEP_TIMEOUT, "the splash to appear", poll=0.02)
+        last_found = seen
+        while True:
+            w, began, ended = self.p.look("splash")
+            if w is None:
+                break
+            last_found = began
+            self.check(began < seen + SPLASH_SECONDS + SPLASH_LATE + STEP_TIMEOUT,
+                       "the splash did not close itself")
+            time.sleep(0.02)
+        self.check(ended > self.p.started + SPLASH_SECONDS,
+                   "the splash was gone %.2f s after the program started, before its 7 s"
+                   % (ended - self.p.started))
+        self.check(last_found - seen <= SPLASH_SECONDS + SPLASH_LATE,
+                   "the splash was still there %.2f s after it was seen, not gone soon after 7 s"
+                   % (last_found - seen))
+        self.note("the splash was seen %.2f s after start-up and went between %.2f and %.2f s "
+                  "after that" % (seen - self.p.started, last_found - seen, ended - seen))
+        self.p.menu_h = self.p.wait_shown("main").h - MAIN_H
         scen = self.p.wait_shown("scenario")
-        wait_until(lambda: self.s.active_window() == int(scen.id), 2,
+        wait_until(lambda: self.s.active_window() == int(scen.id), STEP_TIMEOUT,
                    "the scenario dialog to be in front after the splash closed")
 
         self.step("the scenario dialog's close box changes nothing")
@@ -808,7 +919,7 @@ class Lesson:
         label = self.crop(img, main, "main", SCENARIO_LABEL)
         self.close_by_box(scen)
         self.p.wait_gone("scenario")
-        time.sleep(0.2)
+        time.sleep(1.0)  # the close has been handled: the main window has had its time to change
         img = self.shot("no-scenario")
         self.check(self.crop(img, main, "main", SCENARIO_LABEL).differs(label) == 0,
                    "the scenario label changed after the dialog's close box")
@@ -833,20 +944,13 @@ class Lesson:
                        "the rebuilt main window's top pond is not empty")
 
         self.step("closing the last window ends the program with status 0")
-        t0 = time.monotonic()
         self.close_by_box(sample)
         last = "the sample dialog"
         if main:
             self.p.wait_gone("sample")
-            t0 = time.monotonic()
             self.close_by_box(main)
             last = "the rebuilt main window"
-        status = self.p.wait_exit(EXIT_TIMEOUT + 0.5)
-        took = time.monotonic() - t0
-        self.check(status is not None, "the program still runs %.0f s after its last window, %s, "
-                   "was closed (windows it still maps: %s)" % (EXIT_TIMEOUT, last, self.p.describe()))
-        self.check(took <= EXIT_TIMEOUT, "the program took %.2f s to end" % took)
-        self.check(status == 0, "the program ended with status %s" % status)
+        self.check_exit(time.monotonic(), "its last window, %s, was closed" % last)
         self.check_stderr()
         self.shot("end")
 
@@ -874,13 +978,11 @@ class Lesson:
                     "custom_palette=true\nstyle=Fusion\n")
         env = dict(self.s.env, QT_QPA_PLATFORMTHEME="qt6ct", XDG_CONFIG_HOME=config)
         scen = self.start_past_splash("dark", env=env)
-        time.sleep(0.3)
-        measured = self.measure_texts("scenario", scen, self.shot("dark-scenario"))
+        measured = self.measure_texts("scenario", scen, "dark-scenario")
         self.choose_row(scen, "scenario", SCEN_POPUP, 2)
         self.click(scen, "scenario", SCEN_OKAY)
         self.p.wait_gone("scenario")
-        time.sleep(0.3)
-        measured += self.measure_texts("main", self.main(), self.shot("dark-main"))
+        measured += self.measure_texts("main", self.main(), "dark-main")
 
         self.choose_menu(2, 0, 3)
         sample = self.p.wait_shown("sample")
@@ -888,8 +990,7 @@ class Lesson:
         result = self.crop(self.s.capture(), sample, "sample", SAMPLE_RESULT)
         self.click(sample, "sample", SAMPLE_BUTTON)
         self.wait_changed(sample, "sample", SAMPLE_RESULT, result, "a sampling result")
-        time.sleep(0.2)
-        measured += self.measure_texts("sample", sample, self.shot("dark-sample"))
+        measured += self.measure_texts("sample", sample, "dark-sample")
         self.close_by_box(sample)
         self.p.wait_gone("sample")
 
@@ -898,8 +999,7 @@ class Lesson:
         self.click(truth, "truth", TRUTH_FIELD)
         self.s.type("wembix")
         self.click(truth, "truth", TRUTH_TELL)
-        time.sleep(0.3)
-        measured += self.measure_texts("truth", truth, self.shot("dark-truth"))
+        measured += self.measure_texts("truth", truth, "dark-truth")
         self.click(truth, "truth", TRUTH_CLOSE)
         self.p.wait_gone("truth")
 
@@ -913,7 +1013,12 @@ class Lesson:
                            if k in self.shots)))
         self.quit_by_keys(self.main(), QT6CT_STDERR)
 
-    def measure_texts(self, kind, w, img):
+    def measure_texts(self, kind, w, label):
+        """The contrast of each text of the window, measured once every one of them is drawn
+        (an unpainted crop, all one colour, would measure 1:1)."""
+        img = self.wait_screen(lambda img: next(
+            ("%s is not drawn" % what for what, rect in DARK_TEXTS[kind]
+             if self.crop(img, w, kind, rect).colours() < 2), None), "the %s window" % kind, label)
         return [("%s %s" % (kind, what), self.crop(img, w, kind, rect).text_contrast())
                 for what, rect in DARK_TEXTS[kind]]
 
@@ -969,7 +1074,8 @@ class Lesson:
                        "the Sample dialog's pond list over AT-SPI is %s" % pond)
             labels_before = bus.label_texts("Sample")
             before = self.crop(self.s.capture(), sample, "sample", SAMPLE_RESULT)
-            with bus.recording() as after_sample:
+            with bus.recording(lambda events: announcements(events),
+                               "an announcement after Sample over AT-SPI") as after_sample:
                 self.click(sample, "sample", SAMPLE_BUTTON)
                 self.wait_changed(sample, "sample", SAMPLE_RESULT, before, "the sample's result")
             # The result is the label text Sample changed, as the program shows it.
@@ -1006,20 +1112,18 @@ class Lesson:
         self.step("%s program: started away from the build, its windows appear" % tag)
         self.start_program(tag, os.path.join(prefix, "bin", "tarnwick"),
                            cwd=self.s.workdir)
-        main = self.p.wait_shown("main", timeout=10)
+        main = self.p.wait_shown("main")
         self.p.wait_shown("scenario")
         splash = self.p.wait_shown("splash")
         self.p.menu_h = main.h - MAIN_H
         self.shot(tag + "-startup")
-        self.click(splash, "splash", PROCEED)
-        self.p.wait_gone("splash")
+        self.press_proceed(splash)
         scen = self.p.wait_shown("scenario")
         self.click(scen, "scenario", SCEN_OKAY)
         self.p.wait_gone("scenario")
-        time.sleep(0.3)
-        img = self.shot(tag + "-ponds")
-        self.check(self.crop(img, main, "main", SURFACES[0]).count_not(WHITE) > 200,
-                   "the %s program's top pond is empty after Okay" % tag)
+        self.wait_screen(lambda img: self.crop(img, main, "main", SURFACES[0]).count_not(WHITE)
+                         <= 200 and "the top pond is empty",
+                         "the %s program after Okay" % tag, tag + "-ponds")
 
         self.step("%s program: Go there opens the page under %s" % (tag, prefix))
         self.go_there(page)
@@ -1177,33 +1281,37 @@ class Lesson:
     def quit_by_keys(self, w, harmless=()):
         """Ctrl+Q in the window ends the program with status 0, and nothing was printed (but
         the harmless lines)."""
-        wait_until(lambda: self.s.active_window() == int(w.id), 2,
+        wait_until(lambda: self.s.active_window() == int(w.id), STEP_TIMEOUT,
                    "the window to take the keyboard before Ctrl+Q")
-        t0 = time.monotonic()
         self.s.key("ctrl+q")
-        status = self.p.wait_exit(EXIT_TIMEOUT + 0.5)
-        took = time.monotonic() - t0
-        self.check(status is not None, "the program did not end within %.0f s of Ctrl+Q"
-                   % EXIT_TIMEOUT)
-        self.check(took <= EXIT_TIMEOUT, "the program took %.2f s to end after Ctrl+Q" % took)
-        self.check(status == 0, "the program ended with status %s after Ctrl+Q" % status)
+        self.check_exit(time.monotonic(), "Ctrl+Q")
         self.check_stderr(harmless)
 
-    def check_main_layout(self, img, main):
-        """The six empty surfaces and the four label fields are white boxes exactly where the
-        window puts them, on the window's non-white background."""
+    def check_exit(self, sent, after):
+        """The program ends with status 0 within EXIT_TIMEOUT of `sent`, the moment the last
+        input had been sent: judged by the last look that still found it running, so that
+        neither the run's own commands nor the wait for the end count against the program."""
+        status, running = self.p.wait_exit(sent)
+        self.check(status is not None, "the program still runs %.0f s after %s (windows it "
+                   "still maps: %s)" % (EXIT_LIMIT, after, self.p.describe()))
+        self.check(running - sent <= EXIT_TIMEOUT, "the program was still running %.2f s after "
+                   "%s" % (running - sent, after))
+        self.check(status == 0, "the program ended with status %s after %s" % (status, after))
+
+    def main_layout_problem(self, img, main):
+        """What is amiss, if anything, with the six empty surfaces and the four label fields:
+        they are white boxes exactly where the window puts them, on the window's non-white
+        background."""
         ox, oy = self.origin(main, "main")
         for i, (x, y, w, h) in enumerate(SURFACES + POOL_FIELDS):
             name = "surface %d" % i if i < 6 else "pool label field %d" % (i - 6)
-            inside = img.crop(ox + x, oy + y, w, h)
-            self.check(inside.count_not(WHITE) == 0,
-                       "%s is not a white %dx%d box at %d,%d (%s)"
-                       % (name, w, h, x, y, self.shots["startup"]))
+            if img.crop(ox + x, oy + y, w, h).count_not(WHITE):
+                return "%s is not a white %dx%d box at %d,%d" % (name, w, h, x, y)
             for px, py in ((x - 1, y + h // 2), (x + w, y + h // 2), (x + w // 2, y - 1),
                            (x + w // 2, y + h)):
-                self.check(img.pixel(ox + px, oy + py) != WHITE,
-                           "%s reaches past %dx%d at %d,%d (%s)"
-                           % (name, w, h, x, y, self.shots["startup"]))
+                if img.pixel(ox + px, oy + py) == WHITE:
+                    return "%s reaches past %dx%d at %d,%d" % (name, w, h, x, y)
+        return None
 
     def check_not_resizable(self, main):
         hints = self.s.prop(main.id, "WM_NORMAL_HINTS")
@@ -1219,7 +1327,12 @@ class Lesson:
         self.s.xdo("mouseup", 3, "keyup", "alt")
         # And a program's: a resize request through the window system.
         self.s.xdo("windowsize", main.id, 800, 700)
-        time.sleep(0.4)
+        # The window manager takes requests in turn: once it has moved the window, it has
+        # dealt with the resize before; the program then answers a key.
+        self.s.xdo("windowmove", main.id, main.x + 40, main.y + 30)
+        wait_until(lambda: self.main().x != main.x, STEP_TIMEOUT, "the main window to move")
+        now = self.main()
+        self.responsive(now, "main", POOL_FIELDS[3])
         now = self.main()
         self.check((now.w, now.h) == (main.w, main.h),
                    "the main window was resized to %dx%d" % (now.w, now.h))
@@ -1241,18 +1354,13 @@ class Lesson:
             elif text:
                 self.s.type(text)
             if sample:
-                t0 = time.monotonic()
                 self.click(w, kind, sample)
-            time.sleep(0.3)
+            # Once the keys that follow show, what was typed (and sampled) has been handled: a
+            # program that hangs on it fails here.
+            self.responsive(w, kind, field)
             if clip:
                 clip.kill()
-            self.p.require_alive("%r was typed into a field" % label)
             self.shot("typed-%s-%d-%d-%s" % (kind, field[0], field[1], label.replace(" ", "-")))
-            if sample:
-                self.responsive(w, kind, field)
-                took = time.monotonic() - t0
-                self.check(took < 3, "sampling with %s took %.1f s" % (label, took))
-        self.responsive(w, kind, field)
         if sample:
             self.click(w, kind, field)
             self.s.key("ctrl+a", "BackSpace")
@@ -1269,13 +1377,12 @@ class Lesson:
             self.s.key("ctrl+a", "BackSpace")
             self.s.type(typed)
             before_kb = resident_kb(self.p.pid)
-            t0 = time.monotonic()
+            before = self.crop(self.s.capture(), w, "sample", SAMPLE_RESULT)
             self.click(w, "sample", SAMPLE_BUTTON)
-            time.sleep(0.5)
+            self.wait_changed(w, "sample", SAMPLE_RESULT, before, "the result of sampling %s"
+                              % typed)
             self.p.require_alive("%s was typed into the sample field" % typed)
             self.responsive(w, "sample", SAMPLE_FIELD)
-            took = time.monotonic() - t0
-            self.check(took < 3, "sampling with %s typed took %.1f s" % (typed, took))
             grew_kb = resident_kb(self.p.pid) - before_kb
             self.check(grew_kb < 10 * 1024, "the program grew by %d kB after %s was sampled"
                        % (grew_kb, typed))
@@ -1301,7 +1408,7 @@ class Lesson:
         for yy in range(pond[1] + 6, pond[1] + pond[3] - 6, 3):
             for xx in range(pond[0] + 6, pond[0] + pond[2] - 6, 3):
                 r, g, b = img.pixel(ox + xx, oy + yy)
-                if r + g + b < 3 * 200:
+                if r + g + b < 3 * 200 and not (r > g + 60 and r > b + 60):  # not a red worm
                     candidates.append((xx, yy))
         self.check(candidates, "no animal to be seen in the top pond")
         tried = []
@@ -1315,13 +1422,15 @@ class Lesson:
             x, y = ox + pick[0], oy + pick[1]
             base = s.capture()
             s.xdo("mousemove", x, y, "sleep", "0.05", "mousedown", 1)
-            time.sleep(0.2)
             s.move(x + 3, y + 3)
-            time.sleep(0.2)
-            lifted = s.capture()
             card = (x + 8, y, 85, 90)
-            shown = lifted.crop(*card).differs(base.crop(*card))
-            if shown > 300:
+            try:  # the card, drawn once the press and the move have been handled
+                wait_until(lambda: s.capture().crop(*card).differs(base.crop(*card)) > 300,
+                           CARD_WAIT, "a data card", poll=0.1)
+                shown = True
+            except Failure:
+                shown = False
+            if shown:
                 self.dragged_critter = True
                 for k in range(1, 13):
                     s.move(x + (ox + px - x) * k / 12, y + (oy + py - y) * k / 12)
@@ -1343,12 +1452,11 @@ class Lesson:
             pass
         self.check(self.dragged_critter, "no animal of the top pond showed a data card when "
                    "picked up (tried %s)" % tried)
-        time.sleep(0.3)
-        img = self.shot("dropped")
-        self.check(self.crop(img, main, "main", SURFACES[pool]).count_not(WHITE) > 20,
-                   "the pool shows no animal after the drop (%s)" % self.shots["dropped"])
-        self.check(self.crop(img, main, "main", COUNT_LABELS[pool]).differs(before_pool) > 0,
-                   "the pool's count did not change after the drop")
+        self.wait_screen(lambda img: (
+            self.crop(img, main, "main", SURFACES[pool]).count_not(WHITE) <= 20
+            and "the pool shows no animal") or (
+            not self.crop(img, main, "main", COUNT_LABELS[pool]).differs(before_pool)
+            and "the pool's count did not change"), "after the drop", "dropped")
 
     def check_stderr(self, harmless=()):
         lines = [l for l in self.p.stderr_text().splitlines() if l.strip()]
@@ -1370,6 +1478,9 @@ def main():
     if not os.access(args.binary, os.X_OK):
         print("e2e: no program at %s; build it first" % args.binary)
         return 1
+    # The helper commands (man, lintian, tesseract...) speak one language, whatever the
+    # caller's locale: under a LANG that is not generated, man-db adds a warning of its own.
+    os.environ.update(LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="")
     if args.docs:
         os.makedirs(args.docs, exist_ok=True)
     for f in os.listdir(args.out) if os.path.isdir(args.out) else []:

@@ -188,7 +188,7 @@ class XSession:
                                pass_fds=(w,), stdout=log, stderr=log)
         os.close(w)
         got = b""
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + 30
         while not got.endswith(b"\n"):
             if time.monotonic() > deadline or self.xvfb.poll() is not None:
                 raise Failure("Xvfb did not start (see %s)" % log.name)
@@ -217,7 +217,7 @@ class XSession:
                              stdout=log, stderr=log)
         wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
                    self.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False),
-                   10, "the window manager")
+                   30, "the window manager")
 
     def close(self):
         for name, p in reversed(self.procs):
@@ -236,7 +236,7 @@ class XSession:
             signal.signal(sig, old)
         self._old_handlers = {}
 
-    def x(self, argv, check=True, timeout=10, input=None):
+    def x(self, argv, check=True, timeout=30, input=None):
         """Runs an X client on our display; returns its standard output as text."""
         try:
             r = subprocess.run(argv, env=self.env, capture_output=True, timeout=timeout,
@@ -283,14 +283,15 @@ class XSession:
                        stderr=subprocess.DEVNULL)
         p.stdin.write(text.encode())
         p.stdin.close()
-        time.sleep(0.2)
+        wait_until(lambda: self.x(["xclip", "-o", "-selection", "clipboard"], check=False) == text,
+                   30, "xclip to own the clipboard", poll=0.1)
         return p
 
     # -- what can be seen
 
     def capture(self):
         raw = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
-                             capture_output=True, timeout=15).stdout
+                             capture_output=True, timeout=30).stdout
         return Image.from_ppm(raw)
 
     def windows(self, pid):

@@ -77,17 +77,18 @@ class WindowChoices : public Window {
 class Announcements : public testing::Test {
   protected:
     void TearDown() override { CloseAllWindows(); }
-    std::shared_ptr<WindowResults> shown() {
-        auto w = ImplicitInstance<WindowResults>("WindowResults.WindowResults");
-        w->Show();
-        EXPECT_TRUE(uitest::WaitUntil([&] { return uitest::IsShown(*w); }));
-        return w;
+    static std::shared_ptr<WindowResults> results() {
+        return ImplicitInstance<WindowResults>("WindowResults.WindowResults");
     }
-    std::shared_ptr<WindowChoices> choices() {
-        auto w = ImplicitInstance<WindowChoices>("WindowChoices.WindowChoices");
-        w->Show();
-        EXPECT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*w); }));
-        return w;
+    static std::shared_ptr<WindowChoices> choices() {
+        return ImplicitInstance<WindowChoices>("WindowChoices.WindowChoices");
+    }
+    // Shows the window and waits until it is on the screen, or until it is the active window.
+    static testing::AssertionResult shows(Window& w,
+                                          bool (*ready)(const Window&) = uitest::IsShown) {
+        w.Show();
+        if (uitest::WaitUntil([&] { return ready(w); })) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << w.FullClassName() << " did not show";
     }
     // What the platform adds to the toolkit's own reports: where they reach a screen reader,
     // nothing.
@@ -101,7 +102,8 @@ class Announcements : public testing::Test {
 // window (where a screen reader would speak the label's text again before it); setting the
 // same text again is no change, and an emptied label has nothing to say.
 TEST_F(Announcements, AShownLabelsNewTextIsAnnouncedOnce) {
-    auto w = shown();
+    auto w = results();
+    ASSERT_TRUE(shows(*w));
     auto result = w->label("Result");
     result->setText("In top pond 3 of 20 frogs\rhas five legs.");
     EXPECT_EQ(heard.texts, Texts{"In top pond 3 of 20 frogs has five legs."});
@@ -116,7 +118,9 @@ TEST_F(Announcements, AShownLabelsNewTextIsAnnouncedOnce) {
 // A text made only of a number (a count, the day) changes with every tick and is no result;
 // a number inside words is.
 TEST_F(Announcements, ABareNumberIsNotAnnounced) {
-    auto result = shown()->label("Result");
+    auto w = results();
+    ASSERT_TRUE(shows(*w));
+    auto result = w->label("Result");
     for (const char* number : {"0", "17", "1234", "-3", "0.25", " 42 "})
         result->setText(number);
     EXPECT_EQ(heard.texts, Texts{});
@@ -128,11 +132,11 @@ TEST_F(Announcements, ABareNumberIsNotAnnounced) {
 // while the label itself is hidden. A hidden label that the program shows is heard, as
 // often as the program shows it.
 TEST_F(Announcements, OnlyALabelOnTheScreenIsAnnounced) {
-    auto w = ImplicitInstance<WindowResults>("WindowResults.WindowResults");
+    auto w = results();
     w->label("Result")->setText("Set before the window is shown");
     w->label("Hidden")->setVisible(true);
     w->label("Hidden")->setVisible(false);
-    w = shown();
+    ASSERT_TRUE(shows(*w));
     EXPECT_EQ(heard.texts, Texts{});
 
     auto hidden = w->label("Hidden");
@@ -148,6 +152,7 @@ TEST_F(Announcements, OnlyALabelOnTheScreenIsAnnounced) {
 // nothing.
 TEST_F(Announcements, TheNewCaptionOfTheButtonWithTheKeyboardIsHeardOnce) {
     auto w = choices();
+    ASSERT_TRUE(shows(*w, uitest::IsActive));
     w->tabTo("Run");
     uitest::ProcessEvents(50);
     heard.texts.clear();
@@ -166,6 +171,7 @@ TEST_F(Announcements, TheNewCaptionOfTheButtonWithTheKeyboardIsHeardOnce) {
 // it; a row changed while the keyboard is elsewhere says nothing.
 TEST_F(Announcements, APopupMenusRowIsHeardWhereTheKeyboardIs) {
     auto w = choices();
+    ASSERT_TRUE(shows(*w, uitest::IsActive));
     w->tabTo("Other");
     uitest::ProcessEvents(50);
     heard.texts.clear();

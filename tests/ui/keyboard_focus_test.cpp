@@ -122,6 +122,7 @@ TEST_F(KeyboardFocus, TheKeyboardGoesToTheButtonThatTookThePressedOnesPlace) {
 // The field without a frame, and the default button, look the same with and without the
 // keyboard; Tab brings a focus mark, a click none.
 TEST_F(KeyboardFocus, AFocusMarkShowsOnlyWhenTabBroughtTheKeyboard) {
+    uitest::SteadyCursor steady; // the focused field's cursor, always drawn
     auto okay = w->button("Okay");
     auto field = std::dynamic_pointer_cast<RectControl>(w->ControlByName("Field"));
     tabTo("Field");

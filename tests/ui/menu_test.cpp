@@ -220,10 +220,17 @@ TEST_F(Menus, ShortcutsActAfterTheWindowThatShowsTheBarHasClosed) {
 
     uitest::PressKeys(*floating, "Ctrl+O");
     EXPECT_EQ(app->chosen, (std::vector<std::string>{"FileOpen"}));
-    uitest::LoopDeadline deadline(3000);
-    uitest::Post([&] { uitest::PressKeys(*floating, "Ctrl+Q"); }, 50);
+    uitest::RunGuard guard;
+    bool pressed = false;
+    guard.post([&] {
+        pressed = true;
+        guard.quitting();
+        uitest::PressKeys(*floating, "Ctrl+Q");
+    });
     EXPECT_EQ(RuntimeRun(), 0);
-    EXPECT_FALSE(deadline.fired()) << "Ctrl+Q did not end the event loop";
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(guard.stuck());
+    EXPECT_FALSE(guard.quitIgnored()) << "Ctrl+Q did not end the event loop";
 }
 
 namespace {

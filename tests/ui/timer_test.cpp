@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -49,8 +50,12 @@ TEST(Timers, AOneShotTimerNeverFiresBeforeItsPeriod) {
     std::vector<TimedTimer> timers(24);
     for (size_t i = 0; i < timers.size(); ++i)
         timers[i].start(1, 110 + 23 * int(i));
-    ASSERT_TRUE(uitest::WaitUntil([&] { return eachFired(timers, 1); }, 3000));
-    uitest::ProcessEvents(50);
+    ASSERT_TRUE(uitest::WaitUntil([&] { return eachFired(timers, 1); }));
+    // A firing again would be due at most a period (and a rounding) after the first.
+    int longest = 0;
+    for (auto& t : timers)
+        longest = std::max(longest, t.timer->Period());
+    ASSERT_TRUE(uitest::RunPast(longest + 5));
     for (auto& t : timers) {
         const int period = t.timer->Period();
         ASSERT_EQ(t.firedAtMs.size(), 1u) << "period " << period;
@@ -65,7 +70,7 @@ TEST(Timers, ARepeatingTimerKeepsToItsBeatWithoutFiringEarly) {
     std::vector<TimedTimer> timers(6);
     for (size_t i = 0; i < timers.size(); ++i)
         timers[i].start(2, 40 + 13 * int(i));
-    ASSERT_TRUE(uitest::WaitUntil([&] { return eachFired(timers, 10); }, 5000));
+    ASSERT_TRUE(uitest::WaitUntil([&] { return eachFired(timers, 10); }));
     for (auto& t : timers) {
         t.timer->setMode(0);
         const int period = t.timer->Period();
@@ -98,17 +103,18 @@ struct TimerOnFakeClock {
     }
     ~TimerOnFakeClock() { timer->setMode(0); }
 
-    // The Actions so far once the clock is at `now` and the event loop has run for a few
-    // real periods (long enough for any due firing, and for a burst, to show).
+    // The Actions so far once the clock is at `now` and every toolkit timer due within a few
+    // real periods has had its turn (the timer's own wake-up, which is due within one, and
+    // the wake-ups of a burst after it).
     int settle(FakeClock::time_point now) {
         clock.set(now);
-        uitest::ProcessEvents(3 * beatMs);
+        EXPECT_TRUE(uitest::RunPast(3 * beatMs));
         return actions;
     }
     // Whether the `n`-th Action comes once the clock is at `now`.
     bool reach(FakeClock::time_point now, int n) {
         clock.set(now);
-        return uitest::WaitUntil([&] { return actions >= n; }, 2000);
+        return uitest::WaitUntil([&] { return actions >= n; });
     }
 };
 

@@ -31,13 +31,19 @@ class ActivatedWindow : public Window {
     int frame_;
 };
 
-std::shared_ptr<ActivatedWindow> shown(int frame) {
+std::shared_ptr<ActivatedWindow> built(int frame) {
     auto w = std::make_shared<ActivatedWindow>(frame);
     w->Constructor();
-    w->Show();
-    EXPECT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*w); }));
-    uitest::ProcessEvents(20);
     return w;
+}
+
+// Shows the window and waits until it is the active window.
+testing::AssertionResult shows(Window& w) {
+    w.Show();
+    if (!uitest::WaitUntil([&] { return uitest::IsActive(w); }))
+        return testing::AssertionFailure() << "the window did not become active";
+    uitest::ProcessEvents(20);
+    return testing::AssertionSuccess();
 }
 
 class WindowActivation : public testing::Test {
@@ -49,7 +55,8 @@ class WindowActivation : public testing::Test {
 
 TEST_F(WindowActivation, OnlyAWindowWithoutTheKeyboardAsksForIt) {
     const auto start = uitest::ActivationRequests();
-    auto main = shown(0);
+    auto main = built(0);
+    ASSERT_TRUE(shows(*main));
     // Shown: one request, none more from the activation whose handler takes the keyboard.
     EXPECT_GE(main->activations, 1);
     EXPECT_EQ(uitest::ActivationRequests() - start, 1u);
@@ -61,7 +68,8 @@ TEST_F(WindowActivation, OnlyAWindowWithoutTheKeyboardAsksForIt) {
     EXPECT_EQ(uitest::ActivationRequests() - start, 1u);
 
     // Behind another window it asks again, and comes to the front.
-    auto floating = shown(3);
+    auto floating = built(3);
+    ASSERT_TRUE(shows(*floating));
     EXPECT_FALSE(uitest::IsActive(*main));
     const auto behind = uitest::ActivationRequests();
     main->SetFocus();
@@ -70,8 +78,10 @@ TEST_F(WindowActivation, OnlyAWindowWithoutTheKeyboardAsksForIt) {
 }
 
 TEST_F(WindowActivation, AMessageBoxBelongsToTheModalWindowElseTheMainWindow) {
-    auto main = shown(0);
-    auto dialog = shown(1);
+    auto main = built(0);
+    ASSERT_TRUE(shows(*main));
+    auto dialog = built(1);
+    ASSERT_TRUE(shows(*dialog));
     EXPECT_TRUE(uitest::MessageBoxWouldBelongTo(*dialog));
     // Right after the dialog closes no window is active yet: the box still has the main
     // window to belong to.

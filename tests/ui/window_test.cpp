@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -310,7 +311,7 @@ TEST_F(WindowConstruction, TimerFiresOnItsWindowAndStopsWhenTheWindowCloses) {
     EXPECT_EQ(w->fired[0].window, w.get());
     EXPECT_EQ(w->fired[0].control, timer.get());
     EXPECT_EQ(timer->Mode(), 0); // once
-    uitest::ProcessEvents(60);
+    ASSERT_TRUE(uitest::RunPast(3 * timer->Period()));
     EXPECT_EQ(w->fired.size(), 1u);
 
     timer->setMode(2);
@@ -318,7 +319,7 @@ TEST_F(WindowConstruction, TimerFiresOnItsWindowAndStopsWhenTheWindowCloses) {
     auto calls = w->fired.size();
     w->Close();
     timer->Fire(); // a closed window's timer does nothing
-    uitest::ProcessEvents(60);
+    ASSERT_TRUE(uitest::RunPast(3 * timer->Period()));
     EXPECT_EQ(w->fired.size(), calls);
 }
 
@@ -617,9 +618,14 @@ TEST_F(WindowConstruction, ADialogOpensWithTheKeyboardInItsFirstTextField) {
         WindowTabbed::setsFocus() = setsFocus;
         auto w = Tabbed();
         w->Show();
-        EXPECT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*w); }));
-        uitest::TypeOnKeyboard(*w, "typed");
         return w;
+    };
+    // Types as soon as the window has the keyboard.
+    auto typeOnceActive = [](Window& w) {
+        if (!uitest::WaitUntil([&] { return uitest::IsActive(w); }))
+            return testing::AssertionFailure() << "the window did not become active";
+        uitest::TypeOnKeyboard(w, "typed");
+        return testing::AssertionSuccess();
     };
     auto text = [](Window& w, const char* name) {
         return std::dynamic_pointer_cast<EditField>(w.ControlByName(name))->Text();
@@ -627,6 +633,7 @@ TEST_F(WindowConstruction, ADialogOpensWithTheKeyboardInItsFirstTextField) {
     for (int frame : {2, 3}) {
         SCOPED_TRACE(frame);
         auto w = open(frame, false);
+        ASSERT_TRUE(typeOnceActive(*w));
         EXPECT_EQ(text(*w, "First"), "typed");
         EXPECT_EQ(text(*w, "Second"), "was Second");
         uitest::PressKeys(*w, "Tab");
@@ -638,6 +645,7 @@ TEST_F(WindowConstruction, ADialogOpensWithTheKeyboardInItsFirstTextField) {
         w->Close();
 
         w = open(frame, true);
+        ASSERT_TRUE(typeOnceActive(*w));
         EXPECT_EQ(text(*w, "First"), "was First");
         EXPECT_EQ(uitest::FocusedName(*w), "(window)");
         w->Close();
@@ -753,10 +761,11 @@ testing::AssertionResult SameCentre(std::pair<int, int> a, std::pair<int, int> b
     return testing::AssertionFailure() << "(" << a.first << ", " << a.second << ") is not ("
                                        << b.first << ", " << b.second << ")";
 }
-std::shared_ptr<WindowPlaced> Shown(std::shared_ptr<WindowPlaced> w) {
-    w->Show();
-    EXPECT_TRUE(uitest::WaitUntil([&] { return uitest::IsShown(*w); }));
-    return w;
+// Shows the window and waits until it is on the screen.
+testing::AssertionResult Shown(Window& w) {
+    w.Show();
+    if (uitest::WaitUntil([&] { return uitest::IsShown(w); })) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << w.FullClassName() << " did not show";
 }
 } // namespace
 
@@ -765,11 +774,13 @@ std::shared_ptr<WindowPlaced> Shown(std::shared_ptr<WindowPlaced> w) {
 // dialog is first shown, or on the screen when no main window is open; placement 2 centres
 // on the screen.
 TEST_F(WindowConstruction, DialogsOpenOverTheMainWindowTheyBelongTo) {
-    auto noMain = Shown(Placed("WindowAlone", 2, 0));
+    auto noMain = Placed("WindowAlone", 2, 0);
+    ASSERT_TRUE(Shown(*noMain));
     EXPECT_TRUE(SameCentre(uitest::WindowCentre(*noMain), uitest::ScreenCentre()));
     noMain->Close();
 
-    auto main = Shown(Placed("WindowDocument", 0, 2));
+    auto main = Placed("WindowDocument", 0, 2);
+    ASSERT_TRUE(Shown(*main));
     EXPECT_TRUE(SameCentre(uitest::WindowCentre(*main), uitest::ScreenCentre()));
     auto builtEarlier = Placed("WindowEarlier", 2, 0);
     main->setLeft(40);
@@ -781,7 +792,8 @@ TEST_F(WindowConstruction, DialogsOpenOverTheMainWindowTheyBelongTo) {
          {std::tuple{"WindowModal1", 1, 0}, std::tuple{"WindowModal2", 2, 0},
           std::tuple{"WindowCentred", 2, 2}, std::tuple{"WindowFloating", 3, 3}}) {
         SCOPED_TRACE(name);
-        auto w = Shown(Placed(name, frame, placement));
+        auto w = Placed(name, frame, placement);
+        ASSERT_TRUE(Shown(*w));
         EXPECT_TRUE(uitest::IsTransientFor(*w, *main));
         if (placement == 0) {
             EXPECT_TRUE(SameCentre(uitest::WindowCentre(*w), uitest::WindowCentre(*main)));
@@ -790,7 +802,7 @@ TEST_F(WindowConstruction, DialogsOpenOverTheMainWindowTheyBelongTo) {
         }
         w->Close();
     }
-    Shown(builtEarlier);
+    ASSERT_TRUE(Shown(*builtEarlier));
     EXPECT_TRUE(SameCentre(uitest::WindowCentre(*builtEarlier), uitest::WindowCentre(*main)));
     EXPECT_TRUE(uitest::IsTransientFor(*builtEarlier, *main));
 }
@@ -799,7 +811,8 @@ TEST_F(WindowConstruction, DialogsOpenOverTheMainWindowTheyBelongTo) {
 // lies mostly off it; one larger than the screen keeps its top-left corner, its title bar,
 // on it. A position that the program sets itself is kept as it is.
 TEST_F(WindowConstruction, PlacedWindowsLieOnTheScreen) {
-    auto main = Shown(Placed("OnScreenMain", 0, 2));
+    auto main = Placed("OnScreenMain", 0, 2);
+    ASSERT_TRUE(Shown(*main));
     const auto [cx, cy] = uitest::ScreenCentre();
     main->setLeft(2 * cx - 60);
     main->setTop(2 * cy - 40);
@@ -813,13 +826,15 @@ TEST_F(WindowConstruction, PlacedWindowsLieOnTheScreen) {
         SCOPED_TRACE(name);
         // Placements 1 and 3 go over the front window: the main window.
         ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*main); }));
-        auto w = Shown(Placed(name, frame, placement));
+        auto w = Placed(name, frame, placement);
+        ASSERT_TRUE(Shown(*w));
         EXPECT_TRUE(uitest::LiesOnScreen(*w));
         w->Close();
     }
 
     WindowPlaced::size() = {4 * cx, 4 * cy};
-    auto big = Shown(Placed("OnScreenLarger", 2, 0));
+    auto big = Placed("OnScreenLarger", 2, 0);
+    ASSERT_TRUE(Shown(*big));
     WindowPlaced::size() = {200, 120};
     EXPECT_TRUE(uitest::LiesOnScreen(*big, /*cornerOnly=*/true));
     big->Close();
@@ -827,7 +842,7 @@ TEST_F(WindowConstruction, PlacedWindowsLieOnTheScreen) {
     auto set = Placed("OnScreenSet", 3, 3);
     set->setLeft(-30);
     set->setTop(2 * cy + 10);
-    Shown(set);
+    ASSERT_TRUE(Shown(*set));
     EXPECT_TRUE(uitest::WaitUntil([&] { return set->Left() == -30 && set->Top() == 2 * cy + 10; }));
 }
 
@@ -897,7 +912,9 @@ TEST_F(WindowConstruction, TimerActionIsNotReenteredFromANestedEventLoop) {
     InstallInstanceEventHandler(*timer, "Action", [&](Control&) {
         ++calls;
         deepest = std::max(deepest, ++depth);
-        if (calls == 1) uitest::ProcessEvents(80); // several periods pass inside the handler
+        if (calls == 1) { // several periods pass inside the handler
+            EXPECT_TRUE(uitest::RunPast(4 * timer->Period()));
+        }
         --depth;
     });
     timer->setPeriod(5);
@@ -1001,7 +1018,8 @@ TEST_F(WindowConstruction, SkippedOneShotTimerFiresLater) {
     InstallInstanceEventHandler(*busy, "Action", [&](Control&) {
         once->setPeriod(1);
         once->setMode(1);
-        uitest::ProcessEvents(40); // the one-shot comes due while this Action runs
+        // The one-shot comes due while this Action runs, and its retries after it.
+        EXPECT_TRUE(uitest::RunPast(40));
         EXPECT_EQ(onceFired, 0);
     });
     busy->setMode(1);
@@ -1048,25 +1066,32 @@ TEST_F(WindowConstruction, BothSpellingsOfMultilineSetOneProperty) {
 }
 
 TEST_F(WindowConstruction, LoopEndsWhenNoShownWindowIsLeft) {
-    // A window that is only built, never shown, cannot keep the program alive; a handler that
-    // closes a window and shows its successor at once does not end it.
-    bool replacedAndStillRunning = false;
-    uitest::Post([&] {
-        Fixture()->Show();
+    // A handler that closes the last shown window and shows its successor at once does not
+    // end the loop; a window that is only built, never shown, cannot keep the program alive.
+    uitest::RunGuard guard;
+    const uint64_t quitsBefore = seams::quitRequests();
+    std::optional<uint64_t> quitsOnceReplaced;
+    guard.post([&] {
         auto first = Sized();
         first->Show();
-        first->Close();
+        first->Close();  // the last shown window: its check is queued
         Sized()->Show(); // its successor, at once
-        uitest::ProcessEvents(30);
-        replacedAndStillRunning = RuntimeEventLoopRunning();
-        Sized()->Close();
-        Dialog(); // built, never shown
-        Fixture()->Close();
+        // Queued after the check, so it runs once the check has.
+        guard.post([&] {
+            quitsOnceReplaced = seams::quitRequests() - quitsBefore;
+            Fixture()->Show();
+            Sized()->Close();
+            Dialog(); // built, never shown
+            guard.quitting();
+            Fixture()->Close();
+        });
     });
-    uitest::LoopDeadline deadline(5000);
     RuntimeRun();
-    EXPECT_TRUE(replacedAndStillRunning);
-    EXPECT_FALSE(deadline.fired()) << "a hidden window kept the event loop running";
+    ASSERT_TRUE(quitsOnceReplaced) << "the loop ended before the work queued after the check";
+    EXPECT_EQ(*quitsOnceReplaced, 0u) << "closing a window whose successor was shown at once "
+                                         "ended the event loop";
+    EXPECT_FALSE(guard.stuck());
+    EXPECT_FALSE(guard.quitIgnored()) << "a hidden window kept the event loop running";
 }
 
 TEST_F(WindowConstruction, ALoopsLastWindowCheckDoesNotEndTheNextLoop) {
@@ -1078,15 +1103,17 @@ TEST_F(WindowConstruction, ALoopsLastWindowCheckDoesNotEndTheNextLoop) {
         RuntimeQuit();
     });
     RuntimeRun();
-    bool secondRanItsWork = false;
-    uitest::Post(
-        [&] {
-            secondRanItsWork = true;
-            RuntimeQuit();
-        },
-        30);
+    uitest::RunGuard guard;
+    const uint64_t quitsBefore = seams::quitRequests();
+    std::optional<uint64_t> quitsBeforeItsWork;
+    // Queued after the waiting check, so it runs once the check has had its turn.
+    guard.post([&] {
+        quitsBeforeItsWork = seams::quitRequests() - quitsBefore;
+        RuntimeQuit();
+    });
     RuntimeRun();
-    EXPECT_TRUE(secondRanItsWork);
+    ASSERT_TRUE(quitsBeforeItsWork) << "the second run ended before its own work";
+    EXPECT_EQ(*quitsBeforeItsWork, 0u) << "the first run's check ended the second run";
 }
 
 namespace {
