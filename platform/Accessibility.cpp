@@ -10,7 +10,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QValidator>
 #include <QWidget>
 
 #include <algorithm>
@@ -209,7 +208,7 @@ class CanvasAccessible : public ControlAccessible {
 };
 
 // A one-line text field, described as the toolkit describes it, except that it cuts its
-// text into characters, words, sentences and its line itself.
+// text into characters, words, sentences and its line itself, and takes edits as typing.
 class FieldAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
@@ -231,11 +230,7 @@ class FieldAccessible : public QAccessibleWidget,
     }
     void setText(QAccessible::Text t, const QString& text) override {
         if (t != QAccessible::Value) return QAccessibleWidget::setText(t, text);
-        QString s = text;
-        int at = 0;
-        if (field()->validator() && field()->validator()->validate(s, at) != QValidator::Acceptable)
-            return;
-        field()->setText(s);
+        edit(0, characterCount(), text);
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -317,18 +312,26 @@ class FieldAccessible : public QAccessibleWidget,
     }
 
     // ---- Editable text
-    void deleteText(int start, int end) override {
-        field()->setText(field()->text().remove(start, end - start));
-    }
-    void insertText(int offset, const QString& text) override {
-        field()->setText(field()->text().insert(offset, text));
-    }
-    void replaceText(int start, int end, const QString& text) override {
-        field()->setText(field()->text().replace(start, end - start, text));
-    }
+    void deleteText(int start, int end) override { edit(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { edit(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override { edit(start, end, text); }
 
   private:
     QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+    // An on-screen keyboard or dictation edits as the student types: through the field's
+    // own editing, which keeps its length limit, goes on its undo stack and tells the program
+    // (textEdited). A read-only field takes nothing; the offsets may be anything.
+    void edit(int start, int end, const QString& text) {
+        QLineEdit* f = field();
+        if (f->isReadOnly()) return;
+        const int length = characterCount();
+        start = std::clamp(start, 0, length);
+        end = std::clamp(end, start, length);
+        // An empty edit would still tell of a change.
+        if (start == end && text.isEmpty()) return;
+        f->setSelection(start, end - start);
+        f->insert(text);
+    }
     bool hidden() const { return field()->echoMode() != QLineEdit::Normal; }
     // -2 asks about the cursor, -1 about the end of the text.
     int at(int offset) const {

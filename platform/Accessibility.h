@@ -14,6 +14,9 @@
 //   itself, for any offset: the toolkit's own search never returns for a text that starts
 //   before its first word. A password field gives none of its text, not even as the name of
 //   a surface below it.
+// - What assistive technology writes into a one-line field (an on-screen keyboard,
+//   dictation) goes in as typing does: the program's text follows, the length limit holds,
+//   and a read-only field takes none of it.
 
 #include <functional>
 

@@ -65,6 +65,31 @@ TextPiece AccessibleText(const RectControl& field, TextSide side, TextUnit unit,
     return piece;
 }
 
+std::string AccessibleValue(const RectControl& field) {
+    QAccessible::setActive(true);
+    QAccessibleInterface* iface =
+        field.widget() ? QAccessible::queryAccessibleInterface(field.widget()) : nullptr;
+    return iface ? iface->text(QAccessible::Value).toStdString() : "(no value)";
+}
+
+void EditAccessibleText(const RectControl& field, TextEdit edit, int start, int end,
+                        const std::string& text) {
+    QAccessible::setActive(true);
+    QAccessibleInterface* iface =
+        field.widget() ? QAccessible::queryAccessibleInterface(field.widget()) : nullptr;
+    QAccessibleEditableTextInterface* editable = iface ? iface->editableTextInterface() : nullptr;
+    if (!editable) return;
+    const QString t = QString::fromStdString(text);
+    if (edit == TextEdit::Set)
+        iface->setText(QAccessible::Value, t);
+    else if (edit == TextEdit::Insert)
+        editable->insertText(start, t);
+    else if (edit == TextEdit::Delete)
+        editable->deleteText(start, end);
+    else
+        editable->replaceText(start, end, t);
+}
+
 namespace {
 std::string controlNamed(const QObject* object) {
     for (auto& w : OpenWindows()) {

@@ -33,6 +33,15 @@ struct TextPiece {
     bool operator==(const TextPiece&) const = default;
 };
 TextPiece AccessibleText(const RectControl& field, TextSide side, TextUnit unit, int offset);
+// What a text field holds as assistive technology reads it (its accessible value).
+std::string AccessibleValue(const RectControl& field);
+
+// Edits a text field as assistive technology does (an on-screen keyboard, dictation, UI
+// automation over AT-SPI): Set gives it a whole new value, the others go through its
+// editable-text interface, from `start` to `end` (Insert at `start`).
+enum class TextEdit { Set, Insert, Delete, Replace };
+void EditAccessibleText(const RectControl& field, TextEdit edit, int start, int end,
+                        const std::string& text);
 
 // Records, while it lives, what the toolkit tells assistive technology has changed: one
 // entry per change, "name:<control>" or "description:<control>", the control by its Name

@@ -88,6 +88,17 @@ class AtspiBus:
                           % (field, (r.stderr.strip().splitlines() or [""])[-1][-800:]))
         return json.loads(r.stdout)
 
+    def set_text(self, field, text):
+        """Sets the whole text of the program's showing text field of that accessible name
+        through its editable-text interface, as on-screen keyboards and dictation do; returns
+        what the program answered."""
+        r = subprocess.run([PYTHON, PROBE, "settext", APP_NAME, field, text], env=self.env,
+                           capture_output=True, text=True, timeout=30)
+        if r.returncode != 0:
+            raise Failure("setting the text of field %r over AT-SPI failed: %s"
+                          % (field, (r.stderr.strip().splitlines() or [""])[-1][-800:]))
+        return json.loads(r.stdout)
+
     def window_nodes(self, window):
         """The showing nodes inside the program's window of that accessible name."""
         nodes, inside = [], False

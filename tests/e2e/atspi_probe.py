@@ -8,6 +8,9 @@ python3-pyatspi; run by Debian's own python3). The bus comes from the environmen
     atspi_probe.py words APP NAME OFFSET...
                                 the word at each offset ("caret": the cursor) of the showing
                                 text field named NAME, as JSON [text, start, end] each
+    atspi_probe.py settext APP NAME TEXT
+                                sets the whole text of the showing text field named NAME
+                                (EditableText.SetTextContents); prints its answer as JSON
 """
 
 import json
@@ -85,6 +88,14 @@ def words(name, field_name, offsets):
     return answers
 
 
+def set_text(name, field_name, text):
+    app = application(name)
+    field = showing_field(app, field_name) if app is not None else None
+    if field is None:
+        return None
+    return bool(field.queryEditableText().setTextContents(text))
+
+
 def record(name):
     def seen(event):
         try:
@@ -118,6 +129,8 @@ def main():
         print(json.dumps(tree(name)))
     elif command == "record":
         record(name)
+    elif command == "settext":
+        print(json.dumps(set_text(name, sys.argv[3], sys.argv[4])))
     elif command == "words":
         print(json.dumps(words(name, sys.argv[3], sys.argv[4:])))
     return 0

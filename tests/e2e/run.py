@@ -1023,8 +1023,8 @@ class Lesson:
                 for what, rect in DARK_TEXTS[kind]]
 
     def atspi_run(self):
-        self.step("screen-reader run: a pool's name, the where-to choices and the Sample dialog "
-                  "over AT-SPI")
+        self.step("screen-reader run: a pool's name, the where-to choices and the Sample dialog, "
+                  "its number written, over AT-SPI")
         bus = AtspiBus(self.s)
         plain_env, self.s.env = self.s.env, bus.env
         try:
@@ -1072,6 +1072,10 @@ class Lesson:
                                  lambda n: n["role"] == "combo box")
             self.check(pond["labelled_by"] == ["Sample from:"],
                        "the Sample dialog's pond list over AT-SPI is %s" % pond)
+            # The number written into the field as an on-screen keyboard or dictation writes
+            # it is the number Sample draws.
+            self.check(bus.set_text("Number of frogs:", "50"),
+                       "the number field refused a text set over AT-SPI")
             labels_before = bus.label_texts("Sample")
             before = self.crop(self.s.capture(), sample, "sample", SAMPLE_RESULT)
             with bus.recording(lambda events: announcements(events),
@@ -1082,6 +1086,10 @@ class Lesson:
             result = [t for t in bus.label_texts("Sample") if t not in labels_before]
             self.check(len(result) == 1, "after Sample, the dialog's new label texts over "
                        "AT-SPI are %s, not one result" % result)
+            drawn = re.search(r"\bof (\d+) frogs", result[0])
+            self.check(drawn and drawn.group(1) == "50", "Sample drew other than the 50 frogs set "
+                       "over AT-SPI: %r" % result[0])
+            self.note("Sample, with 50 set over AT-SPI: %s" % result[0])
             said = announcements(after_sample)
             self.check(said == result, "after Sample, the announcements over AT-SPI are %s, "
                        "not the result %r alone (events: %s)" % (said, result[0], after_sample))

@@ -547,3 +547,111 @@ TEST_F(Accessibility, APasswordFieldGivesNoneOfItsText) {
     password->setText("Wembix2");
     EXPECT_EQ(uitest::Accessible(*w->get<SpriteSurface>("Below")).name, "Secret");
 }
+
+namespace {
+
+// A field with a surface right below it that the field's text names: the surface's name
+// change is what the program tells when a student types into the field.
+class FieldEdits : public Accessibility {
+  protected:
+    void SetUp() override {
+        window_ = LaidOut([](WindowLaidOut& w) {
+            w.place<EditField>("Field", 10, 10, 100, 16)->AccessibleName = "Pool 1";
+            w.place<SpriteSurface>("Below", 10, 32, 100, 80);
+        });
+    }
+    enum Kind { Plain, LimitOf3, Password, ReadOnly };
+    EditField& field(Kind kind, const std::string& text) {
+        auto f = window_->get<EditField>("Field");
+        f->LimitText = kind == LimitOf3 ? 3 : 0;
+        f->Password = kind == Password;
+        f->ReadOnly = kind == ReadOnly;
+        f->setText(text);
+        return *f;
+    }
+    std::shared_ptr<WindowLaidOut> window_;
+};
+
+} // namespace
+
+// What an on-screen keyboard, dictation or UI automation writes into a field goes in as a
+// student's typing does: the program's text follows and is told, within the length limit,
+// whatever the offsets; a later sync of the field keeps it. A password field takes the edit
+// and still reads as nothing; a read-only field takes none and tells nothing.
+TEST_F(FieldEdits, AssistiveEditsGoInAsTypingDoes) {
+    using uitest::TextEdit;
+    using enum TextEdit;
+    using Changes = std::vector<std::string>;
+    struct Case {
+        Kind kind;
+        const char* before;
+        TextEdit edit;
+        int start, end;
+        const char* text;
+        const char* after;
+    };
+    const Case cases[] = {
+        {Plain, "20", Set, 0, 0, "50", "50"},
+        {Plain, "20", Set, 0, 0, "", ""},
+        {Plain, "20", Insert, 1, 1, "5", "250"},
+        {Plain, "20", Insert, -4, -4, "x", "x20"},
+        {Plain, "20", Insert, 99, 99, "!", "20!"},
+        {Plain, "Frogs", Delete, 1, 3, "", "Fgs"},
+        {Plain, "Frogs", Delete, -3, 99, "", ""},
+        {Plain, "Frogs", Delete, 3, 1, "", "Frogs"},
+        {Plain, "Frogs", Replace, 1, 3, "lo", "Flogs"},
+        {Plain, "Frogs", Replace, 4, 2, "-", "Frog-s"},
+        {Plain, "Frogs", Replace, -1, 50, "Toads", "Toads"},
+        {LimitOf3, "20", Set, 0, 0, "123456", "123"},
+        {LimitOf3, "20", Insert, 2, 2, "345", "203"},
+        {LimitOf3, "20", Replace, 0, 1, "999", "990"},
+        {LimitOf3, "203", Insert, 0, 0, "1", "203"},
+        {Password, "Wembix", Set, 0, 0, "Frog5", "Frog5"},
+        {Password, "Wembix", Insert, 6, 6, "2", "Wembix2"},
+        {Password, "Wembix", Delete, 0, 3, "", "bix"},
+        {Password, "Wembix", Replace, 1, 3, "a", "Wabix"},
+        {ReadOnly, "20", Set, 0, 0, "50", "20"},
+        {ReadOnly, "20", Insert, 1, 1, "5", "20"},
+        {ReadOnly, "20", Delete, 0, 2, "", "20"},
+        {ReadOnly, "20", Replace, -1, 99, "50", "20"},
+    };
+    auto below = window_->get<SpriteSurface>("Below");
+    for (const Case& c : cases) {
+        static const char* const kinds[] = {"plain", "limit 3", "password", "read-only"};
+        static const char* const edits[] = {"set", "insert", "delete", "replace"};
+        SCOPED_TRACE(std::string(kinds[c.kind]) + " \"" + c.before + "\" " + edits[int(c.edit)] +
+                     ' ' + std::to_string(c.start) + ".." + std::to_string(c.end) + " \"" + c.text +
+                     '"');
+        EditField& f = field(c.kind, c.before);
+        uitest::AccessibleChanges changes;
+        uitest::EditAccessibleText(f, c.edit, c.start, c.end, c.text);
+        EXPECT_EQ(f.Text(), c.after);
+        EXPECT_EQ(uitest::ShownText(f), c.after);
+        const bool changed = std::string(c.before) != c.after;
+        EXPECT_EQ(changes.seen, changed ? Changes{"name:Below"} : Changes{});
+        f.SetProperty("Alignment", int32_t(3));
+        EXPECT_EQ(f.Text(), c.after);
+        EXPECT_EQ(uitest::ShownText(f), c.after);
+        if (c.kind == Password) {
+            EXPECT_EQ(uitest::AccessibleValue(f), std::string(std::string(c.after).size(), '*'));
+            EXPECT_EQ(uitest::AccessibleText(f, At, Line, 0), (TextPiece{"", -1, -1}));
+            EXPECT_EQ(uitest::Accessible(*below).name, "Pool 1");
+        }
+        f.SetProperty("Alignment", int32_t(0));
+    }
+}
+
+// An assistive edit goes on the field's undo stack, as typing does: the student's undo takes
+// it back, and the program's text follows.
+TEST_F(FieldEdits, AnAssistiveEditIsUndoneAsTypingIs) {
+    EditField& f = field(Plain, "20");
+    window_->Show();
+    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*window_); }));
+    uitest::Click(f);
+    ASSERT_EQ(uitest::FocusedName(*window_), "Field");
+    uitest::EditAccessibleText(f, uitest::TextEdit::Replace, 0, 2, "50");
+    ASSERT_EQ(f.Text(), "50");
+    uitest::PressKeysOnKeyboard(*window_, "Ctrl+Z");
+    EXPECT_EQ(uitest::ShownText(f), "20");
+    EXPECT_EQ(f.Text(), "20");
+}
