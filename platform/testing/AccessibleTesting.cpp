@@ -26,10 +26,16 @@ std::string roleName(QAccessible::Role role) {
     }
 }
 
+// What assistive technology is given for the widget (accessibility turned on first, as a
+// screen reader's presence would), or nullptr.
+QAccessibleInterface* interfaceOf(QWidget* widget) {
+    QAccessible::setActive(true);
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
 AccessibleView viewOf(QWidget* widget) {
     AccessibleView view;
-    QAccessible::setActive(true);
-    QAccessibleInterface* iface = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    QAccessibleInterface* iface = interfaceOf(widget);
     if (!iface) return view;
     view.role = roleName(iface->role());
     view.name = iface->text(QAccessible::Name).toStdString();
@@ -46,9 +52,7 @@ AccessibleView Accessible(const RectControl& control) { return viewOf(control.wi
 AccessibleView Accessible(const Window& window) { return viewOf(window.topLevelWidget()); }
 
 TextPiece AccessibleText(const RectControl& field, TextSide side, TextUnit unit, int offset) {
-    QAccessible::setActive(true);
-    QAccessibleInterface* iface =
-        field.widget() ? QAccessible::queryAccessibleInterface(field.widget()) : nullptr;
+    QAccessibleInterface* iface = interfaceOf(field.widget());
     QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr;
     if (!text) return {"(no text)"};
     const auto boundary = unit == TextUnit::Character  ? QAccessible::CharBoundary
@@ -66,17 +70,13 @@ TextPiece AccessibleText(const RectControl& field, TextSide side, TextUnit unit,
 }
 
 std::string AccessibleValue(const RectControl& field) {
-    QAccessible::setActive(true);
-    QAccessibleInterface* iface =
-        field.widget() ? QAccessible::queryAccessibleInterface(field.widget()) : nullptr;
+    QAccessibleInterface* iface = interfaceOf(field.widget());
     return iface ? iface->text(QAccessible::Value).toStdString() : "(no value)";
 }
 
 void EditAccessibleText(const RectControl& field, TextEdit edit, int start, int end,
                         const std::string& text) {
-    QAccessible::setActive(true);
-    QAccessibleInterface* iface =
-        field.widget() ? QAccessible::queryAccessibleInterface(field.widget()) : nullptr;
+    QAccessibleInterface* iface = interfaceOf(field.widget());
     QAccessibleEditableTextInterface* editable = iface ? iface->editableTextInterface() : nullptr;
     if (!editable) return;
     const QString t = QString::fromStdString(text);

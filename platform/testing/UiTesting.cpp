@@ -120,6 +120,11 @@ bool IsActive(const Window& window) {
     return w && w->isActiveWindow();
 }
 
+bool ShowAndWait(Window& window, bool (*ready)(const Window&)) {
+    window.Show();
+    return WaitUntil([&] { return ready(window); });
+}
+
 std::string FocusedName(const Window& window) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != window.topLevelWidget()) return {};

@@ -56,6 +56,9 @@ bool IsShown(const Window& window);
 bool IsBlocked(const Window& window);
 // Whether the window is the active window, the one that takes the keyboard.
 bool IsActive(const Window& window);
+// Shows the window and waits until `ready` holds for it (on the screen, or active); false
+// when it never did.
+bool ShowAndWait(Window& window, bool (*ready)(const Window&) = IsShown);
 // Where in the window the keyboard focus is: the name of the control that has it,
 // "(window)" for the window itself, or empty when it is not in the window.
 std::string FocusedName(const Window& window);

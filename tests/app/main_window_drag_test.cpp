@@ -26,8 +26,7 @@ class MainWindowDrag : public AppTest {
         AppTest::SetUp();
         w = WindowMain();
         ASSERT_TRUE(w);
-        w->Show();
-        ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsShown(*w); }));
+        ASSERT_TRUE(uitest::ShowAndWait(*w));
     }
     void TearDown() override {
         w.reset();

@@ -628,8 +628,7 @@ TEST_F(MainWindowTest, ThePlatformLeavesTheMainWindowsKeyboardToTheProgram) {
         "MainWindowLeftToThePlatform.MainWindowLeftToThePlatform");
     ASSERT_TRUE(bare);
     bare->EditFieldPoolLabel(0)->setText("Pond A");
-    bare->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*bare); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*bare, uitest::IsActive));
     uitest::TypeOnKeyboard(*bare, "7");
     const std::string label = bare->EditFieldPoolLabel(0)->Text();
     EXPECT_TRUE(label.starts_with("Pond A")) << label;

@@ -292,8 +292,7 @@ TEST_F(SampleTest, TypingAndClickingSampleShowsTheResult) {
     stock(Bottom, "fF");
     main->Show();
     auto d = WindowSample();
-    d->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsShown(*d); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*d));
     d->EditFieldNumFrogs()->setText("");
     uitest::Type(*d->EditFieldNumFrogs(), "4");
     {
@@ -319,8 +318,7 @@ TEST_F(SampleTest, FirstDialogOfARunKeepsItsPlacedPosition) {
     Globals::SampleOldTop = 300;
     main->Show();
     auto d = WindowSample();
-    d->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsShown(*d); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*d));
     EXPECT_TRUE(Globals::SampleHasBeenOpen);
     EXPECT_FALSE(d->Left() == 500 && d->Top() == 300);
 }
@@ -328,8 +326,7 @@ TEST_F(SampleTest, FirstDialogOfARunKeepsItsPlacedPosition) {
 TEST_F(SampleTest, FirstDialogFromTheMenuOpensWhereItsPlacementPutsIt) {
     main->Show();
     auto direct = WindowSample();
-    direct->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsShown(*direct); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*direct));
     const int left = direct->Left(), top = direct->Top();
     direct->Close();
     Globals::SampleHasBeenOpen = false; // a new run
@@ -405,8 +402,7 @@ TEST_F(SampleTest, ClosingEnablesSampleAndBringsTheMenusUpToDate) {
 TEST_F(SampleTest, TypingAsTheDialogOpensReplacesTheNumberOfFrogs) {
     stock(Top, "FFF");
     auto d = WindowSample();
-    d->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*d); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*d, uitest::IsActive));
     uitest::TypeOnKeyboard(*d, "7");
     EXPECT_EQ(d->EditFieldNumFrogs()->Text(), "7");
     Replay draws(std::vector<double>(7, 0.0));

@@ -25,13 +25,6 @@ class TruthTest : public AppTest {
         uitest::Type(*d.EditFieldPassword(), typed);
         uitest::Click(*d.PushButtonNowTellMe());
     }
-    // Shows the dialog and waits until it is on the screen.
-    static testing::AssertionResult shows(Window& d) {
-        d.Show();
-        if (uitest::WaitUntil([&] { return uitest::IsShown(d); }))
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the dialog did not show";
-    }
 };
 
 const std::string genetic = "The difference between the ponds is due to genetic differences." + CR +
@@ -96,7 +89,7 @@ TEST_F(TruthTest, UnknownScenarioIsReportedAndLeavesTheTextEmpty) {
 
 TEST_F(TruthTest, WrongPasswordsEmptyTheFieldAndTheRightOneRevealsAndStays) {
     auto d = WindowTheTruth();
-    ASSERT_TRUE(shows(*d));
+    ASSERT_TRUE(uitest::ShowAndWait(*d));
     EXPECT_FALSE(d->StaticTextTryAgain()->Visible());
     for (const char* wrong : {"wembix", "Wembix ", " Wembix", "", "WEMBIX"}) {
         tell(*d, wrong);
@@ -123,7 +116,7 @@ TEST_F(TruthTest, WrongPasswordsEmptyTheFieldAndTheRightOneRevealsAndStays) {
 TEST_F(TruthTest, CommandShowsTheOpenDialogAsLeftAndCloseEndsIt) {
     auto app = App();
     auto d = WindowTheTruth();
-    ASSERT_TRUE(shows(*d));
+    ASSERT_TRUE(uitest::ShowAndWait(*d));
     tell(*d, "nope");
     tell(*d, "Wembix");
     d->EditFieldPassword()->setText("half-typed");
@@ -145,7 +138,7 @@ TEST_F(TruthTest, CommandShowsTheOpenDialogAsLeftAndCloseEndsIt) {
 
 TEST_F(TruthTest, TheRevealedTextLiesInsideItsFrame) {
     auto d = WindowTheTruth();
-    ASSERT_TRUE(shows(*d));
+    ASSERT_TRUE(uitest::ShowAndWait(*d));
     EXPECT_TRUE(uitest::IsAbove(*d->StaticTextTheTruth(), *d->Rectangle1()));
 }
 
@@ -153,7 +146,7 @@ TEST_F(TruthTest, TheRevealedTextLiesInsideItsFrame) {
 // there, and Return then tells the truth.
 TEST_F(TruthTest, TypingAsTheDialogOpensGoesIntoThePasswordField) {
     auto d = WindowTheTruth();
-    ASSERT_TRUE(shows(*d));
+    ASSERT_TRUE(uitest::ShowAndWait(*d));
     ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*d); }));
     uitest::TypeOnKeyboard(*d, "Wembix\r");
     EXPECT_EQ(d->EditFieldPassword()->Text(), "Wembix");

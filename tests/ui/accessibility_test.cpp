@@ -159,8 +159,7 @@ TEST_F(Accessibility, RadioButtonsAreOneGroupThatTheArrowKeysMoveThrough) {
     EXPECT_EQ(checked(), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(uitest::Accessible(*radio(0)).name, "Choice 0");
 
-    w->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*w); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*w, uitest::IsActive));
     uitest::Click(*radio(0));
     EXPECT_EQ(checked(), (std::vector<bool>{true, false, false}));
     uitest::PressKeysOnKeyboard(*w, "Down");
@@ -199,8 +198,7 @@ TEST_F(Accessibility, WindowsAreDialogsOrWindowsNamedByTheirTitleElseTheirFirstT
             w.text("Question", "Where to?", 10, 60, 100, 20);
             w.text("Other", "Other", 10, 90, 100, 20);
         });
-        w->Show();
-        ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsShown(*w); }));
+        ASSERT_TRUE(uitest::ShowAndWait(*w));
         auto seen = uitest::Accessible(*w);
         EXPECT_EQ(seen.role, c.role);
         EXPECT_EQ(seen.name, c.name);
@@ -241,8 +239,7 @@ TEST_F(Accessibility, SurfacesSayWhatTheyHoldAndCanvasesWhatTheyShow) {
     w->get<StaticText>("PondCount")->setText("84");
     w->get<StaticText>("Day")->setText("Day 2");
     EXPECT_EQ(uitest::Accessible(*pond).description, "84");
-    w->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsShown(*w); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*w));
     uitest::Type(*w->get<EditField>("PoolName"), "Shade");
     EXPECT_EQ(uitest::Accessible(*pool).name, "Shade");
     w->get<EditField>("PoolName")->setText(" ");
@@ -645,8 +642,7 @@ TEST_F(FieldEdits, AssistiveEditsGoInAsTypingDoes) {
 // it back, and the program's text follows.
 TEST_F(FieldEdits, AnAssistiveEditIsUndoneAsTypingIs) {
     EditField& f = field(Plain, "20");
-    window_->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*window_); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*window_, uitest::IsActive));
     uitest::Click(f);
     ASSERT_EQ(uitest::FocusedName(*window_), "Field");
     uitest::EditAccessibleText(f, uitest::TextEdit::Replace, 0, 2, "50");

@@ -83,13 +83,6 @@ class Announcements : public testing::Test {
     static std::shared_ptr<WindowChoices> choices() {
         return ImplicitInstance<WindowChoices>("WindowChoices.WindowChoices");
     }
-    // Shows the window and waits until it is on the screen, or until it is the active window.
-    static testing::AssertionResult shows(Window& w,
-                                          bool (*ready)(const Window&) = uitest::IsShown) {
-        w.Show();
-        if (uitest::WaitUntil([&] { return ready(w); })) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << w.FullClassName() << " did not show";
-    }
     // What the platform adds to the toolkit's own reports: where they reach a screen reader,
     // nothing.
     static Texts added(Texts texts) { return PlatformAnnouncesFocusedChanges() ? texts : Texts{}; }
@@ -103,7 +96,7 @@ class Announcements : public testing::Test {
 // same text again is no change, and an emptied label has nothing to say.
 TEST_F(Announcements, AShownLabelsNewTextIsAnnouncedOnce) {
     auto w = results();
-    ASSERT_TRUE(shows(*w));
+    ASSERT_TRUE(uitest::ShowAndWait(*w));
     auto result = w->label("Result");
     result->setText("In top pond 3 of 20 frogs\rhas five legs.");
     EXPECT_EQ(heard.texts, Texts{"In top pond 3 of 20 frogs has five legs."});
@@ -119,7 +112,7 @@ TEST_F(Announcements, AShownLabelsNewTextIsAnnouncedOnce) {
 // a number inside words is.
 TEST_F(Announcements, ABareNumberIsNotAnnounced) {
     auto w = results();
-    ASSERT_TRUE(shows(*w));
+    ASSERT_TRUE(uitest::ShowAndWait(*w));
     auto result = w->label("Result");
     for (const char* number : {"0", "17", "1234", "-3", "0.25", " 42 "})
         result->setText(number);
@@ -136,7 +129,7 @@ TEST_F(Announcements, OnlyALabelOnTheScreenIsAnnounced) {
     w->label("Result")->setText("Set before the window is shown");
     w->label("Hidden")->setVisible(true);
     w->label("Hidden")->setVisible(false);
-    ASSERT_TRUE(shows(*w));
+    ASSERT_TRUE(uitest::ShowAndWait(*w));
     EXPECT_EQ(heard.texts, Texts{});
 
     auto hidden = w->label("Hidden");
@@ -152,7 +145,7 @@ TEST_F(Announcements, OnlyALabelOnTheScreenIsAnnounced) {
 // nothing.
 TEST_F(Announcements, TheNewCaptionOfTheButtonWithTheKeyboardIsHeardOnce) {
     auto w = choices();
-    ASSERT_TRUE(shows(*w, uitest::IsActive));
+    ASSERT_TRUE(uitest::ShowAndWait(*w, uitest::IsActive));
     w->tabTo("Run");
     uitest::ProcessEvents(50);
     heard.texts.clear();
@@ -171,7 +164,7 @@ TEST_F(Announcements, TheNewCaptionOfTheButtonWithTheKeyboardIsHeardOnce) {
 // it; a row changed while the keyboard is elsewhere says nothing.
 TEST_F(Announcements, APopupMenusRowIsHeardWhereTheKeyboardIs) {
     auto w = choices();
-    ASSERT_TRUE(shows(*w, uitest::IsActive));
+    ASSERT_TRUE(uitest::ShowAndWait(*w, uitest::IsActive));
     w->tabTo("Other");
     uitest::ProcessEvents(50);
     heard.texts.clear();

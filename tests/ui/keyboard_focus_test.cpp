@@ -69,8 +69,7 @@ class KeyboardFocus : public testing::Test {
   protected:
     void SetUp() override {
         w = ImplicitInstance<WindowKeys>("WindowKeys.WindowKeys");
-        w->Show();
-        ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*w); }));
+        ASSERT_TRUE(uitest::ShowAndWait(*w, uitest::IsActive));
         w->SetFocus();
     }
     void TearDown() override { CloseAllWindows(); }

@@ -184,8 +184,7 @@ TEST_F(Menus, ShortcutsActFromEveryWindowThatNoModalDialogBlocks) {
     uitest::PressKeys(*main, "Ctrl+O");
     EXPECT_EQ(app->chosen.size(), 2u) << "from the bar's own window";
     // With the keyboard in the bar (a tap on Alt), its items' keys still act, each once.
-    main->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*main); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*main, uitest::IsActive));
     uitest::FocusMenuBar(*main);
     uitest::PressKeysOnKeyboard(*main, "Ctrl+O");
     EXPECT_EQ(app->chosen.size(), 3u) << "from the bar itself";
@@ -194,16 +193,14 @@ TEST_F(Menus, ShortcutsActFromEveryWindowThatNoModalDialogBlocks) {
 
     // A modal dialog blocks the bar, from every window.
     auto modal = ImplicitInstance<WindowWithoutMenu<1>>("MenusModal.MenusModal");
-    modal->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*modal); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*modal, uitest::IsActive));
     for (Window* w : {static_cast<Window*>(modal.get()), static_cast<Window*>(floating.get()),
                       static_cast<Window*>(main.get())})
         uitest::PressKeys(*w, "Ctrl+O");
     EXPECT_EQ(app->chosen.size(), 3u) << "a shortcut acted past a modal dialog";
 
     modal->Close();
-    floating->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*floating); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*floating, uitest::IsActive));
     uitest::PressKeys(*floating, "Ctrl+O");
     EXPECT_EQ(app->chosen.size(), 4u) << "the bar is still blocked after the dialog closed";
 }
@@ -281,8 +278,7 @@ class EditItems : public testing::Test {
         RuntimeRegisterAppObject(app);
         uitest::SetClipboardText("");
         w = ImplicitInstance<WindowEditing>("WindowEditing.WindowEditing");
-        w->Show();
-        ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*w); }));
+        ASSERT_TRUE(uitest::ShowAndWait(*w, uitest::IsActive));
     }
     void TearDown() override {
         CloseAllWindows();

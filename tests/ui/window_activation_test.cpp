@@ -37,13 +37,11 @@ std::shared_ptr<ActivatedWindow> built(int frame) {
     return w;
 }
 
-// Shows the window and waits until it is the active window.
-testing::AssertionResult shows(Window& w) {
-    w.Show();
-    if (!uitest::WaitUntil([&] { return uitest::IsActive(w); }))
-        return testing::AssertionFailure() << "the window did not become active";
+// Shows the window and waits until it is the active window, and its activation handled.
+bool shows(Window& w) {
+    if (!uitest::ShowAndWait(w, uitest::IsActive)) return false;
     uitest::ProcessEvents(20);
-    return testing::AssertionSuccess();
+    return true;
 }
 
 class WindowActivation : public testing::Test {

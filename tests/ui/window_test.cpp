@@ -287,8 +287,7 @@ TEST_F(WindowConstruction, OpenEventsComeAfterEveryControlExists) {
 
 TEST_F(WindowConstruction, ClickedHandlerSeesItsWindowControlAndIndex) {
     auto w = Fixture();
-    w->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsShown(*w); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*w));
     auto button = w->get<PushButton>("PushButtonGo");
     w->fired.clear();
     uitest::Click(*button);
@@ -348,8 +347,7 @@ TEST_F(WindowConstruction, CloseThenAccessorBuildsAFreshWindow) {
 
 TEST_F(WindowConstruction, RadioButtonsAreExclusiveAcrossTheWindow) {
     auto w = Fixture();
-    w->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsShown(*w); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*w));
     EXPECT_TRUE(w->pick(2)->Value());
     uitest::Click(*w->pick(0));
     EXPECT_TRUE(w->pick(0)->Value());
@@ -368,8 +366,7 @@ TEST_F(WindowConstruction, TypedTextIsTheFieldsText) {
 
 TEST_F(WindowConstruction, DragAndUpFollowOnlyAnAcceptedPress) {
     auto w = Fixture();
-    w->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsShown(*w); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*w));
     w->events.clear();
     // Over the sprite surface, which handles no mouse event itself.
     uitest::Press(*w, 230, 20);
@@ -391,8 +388,7 @@ TEST_F(WindowConstruction, DragAndUpFollowOnlyAnAcceptedPress) {
 
 TEST_F(WindowConstruction, ModalDialogBlocksOtherWindowsButNotTheCodeThatShowedIt) {
     auto w = Fixture();
-    w->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsShown(*w); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*w));
     auto d = Dialog();
     d->Show();
     bool codeAfterShowRan = true; // Show returned: the code that showed it goes on
@@ -430,8 +426,7 @@ TEST_F(WindowConstruction, ArrayDefaultConstructorBuildsMemberZeroFromTheFirstLi
 
 TEST_F(WindowConstruction, HandlerMayCloseItsOwnWindow) {
     auto w = Fixture();
-    w->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsShown(*w); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*w));
     auto button = w->get<PushButton>("PushButtonGo");
     InstallInstanceEventHandler(*button, "Action", [](Control& me) { me.Window()->Close(); });
     std::weak_ptr<WindowFixture> weak = w;
@@ -694,8 +689,7 @@ TEST_F(WindowConstruction, ReturnPressesTheFocusedButtonElseTheDefault) {
         SCOPED_TRACE(hasDefault ? "with a default button" : "without a default button");
         WindowReturn::hasDefault() = hasDefault;
         auto w = ImplicitInstance<WindowReturn>("WindowReturn.WindowReturn");
-        w->Show();
-        ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*w); }));
+        ASSERT_TRUE(uitest::ShowAndWait(*w, uitest::IsActive));
         ASSERT_EQ(uitest::FocusedName(*w), "Field");
         EXPECT_EQ(w->shownAsDefault("Okay"), hasDefault);
         EXPECT_FALSE(w->shownAsDefault("Cancel"));
@@ -761,12 +755,6 @@ testing::AssertionResult SameCentre(std::pair<int, int> a, std::pair<int, int> b
     return testing::AssertionFailure() << "(" << a.first << ", " << a.second << ") is not ("
                                        << b.first << ", " << b.second << ")";
 }
-// Shows the window and waits until it is on the screen.
-testing::AssertionResult Shown(Window& w) {
-    w.Show();
-    if (uitest::WaitUntil([&] { return uitest::IsShown(w); })) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << w.FullClassName() << " did not show";
-}
 } // namespace
 
 // Dialogs (frames 1 and 2) and floating windows belong to the main window. A dialog left to
@@ -775,12 +763,12 @@ testing::AssertionResult Shown(Window& w) {
 // on the screen.
 TEST_F(WindowConstruction, DialogsOpenOverTheMainWindowTheyBelongTo) {
     auto noMain = Placed("WindowAlone", 2, 0);
-    ASSERT_TRUE(Shown(*noMain));
+    ASSERT_TRUE(uitest::ShowAndWait(*noMain));
     EXPECT_TRUE(SameCentre(uitest::WindowCentre(*noMain), uitest::ScreenCentre()));
     noMain->Close();
 
     auto main = Placed("WindowDocument", 0, 2);
-    ASSERT_TRUE(Shown(*main));
+    ASSERT_TRUE(uitest::ShowAndWait(*main));
     EXPECT_TRUE(SameCentre(uitest::WindowCentre(*main), uitest::ScreenCentre()));
     auto builtEarlier = Placed("WindowEarlier", 2, 0);
     main->setLeft(40);
@@ -793,7 +781,7 @@ TEST_F(WindowConstruction, DialogsOpenOverTheMainWindowTheyBelongTo) {
           std::tuple{"WindowCentred", 2, 2}, std::tuple{"WindowFloating", 3, 3}}) {
         SCOPED_TRACE(name);
         auto w = Placed(name, frame, placement);
-        ASSERT_TRUE(Shown(*w));
+        ASSERT_TRUE(uitest::ShowAndWait(*w));
         EXPECT_TRUE(uitest::IsTransientFor(*w, *main));
         if (placement == 0) {
             EXPECT_TRUE(SameCentre(uitest::WindowCentre(*w), uitest::WindowCentre(*main)));
@@ -802,7 +790,7 @@ TEST_F(WindowConstruction, DialogsOpenOverTheMainWindowTheyBelongTo) {
         }
         w->Close();
     }
-    ASSERT_TRUE(Shown(*builtEarlier));
+    ASSERT_TRUE(uitest::ShowAndWait(*builtEarlier));
     EXPECT_TRUE(SameCentre(uitest::WindowCentre(*builtEarlier), uitest::WindowCentre(*main)));
     EXPECT_TRUE(uitest::IsTransientFor(*builtEarlier, *main));
 }
@@ -812,7 +800,7 @@ TEST_F(WindowConstruction, DialogsOpenOverTheMainWindowTheyBelongTo) {
 // on it. A position that the program sets itself is kept as it is.
 TEST_F(WindowConstruction, PlacedWindowsLieOnTheScreen) {
     auto main = Placed("OnScreenMain", 0, 2);
-    ASSERT_TRUE(Shown(*main));
+    ASSERT_TRUE(uitest::ShowAndWait(*main));
     const auto [cx, cy] = uitest::ScreenCentre();
     main->setLeft(2 * cx - 60);
     main->setTop(2 * cy - 40);
@@ -827,14 +815,14 @@ TEST_F(WindowConstruction, PlacedWindowsLieOnTheScreen) {
         // Placements 1 and 3 go over the front window: the main window.
         ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsActive(*main); }));
         auto w = Placed(name, frame, placement);
-        ASSERT_TRUE(Shown(*w));
+        ASSERT_TRUE(uitest::ShowAndWait(*w));
         EXPECT_TRUE(uitest::LiesOnScreen(*w));
         w->Close();
     }
 
     WindowPlaced::size() = {4 * cx, 4 * cy};
     auto big = Placed("OnScreenLarger", 2, 0);
-    ASSERT_TRUE(Shown(*big));
+    ASSERT_TRUE(uitest::ShowAndWait(*big));
     WindowPlaced::size() = {200, 120};
     EXPECT_TRUE(uitest::LiesOnScreen(*big, /*cornerOnly=*/true));
     big->Close();
@@ -842,7 +830,7 @@ TEST_F(WindowConstruction, PlacedWindowsLieOnTheScreen) {
     auto set = Placed("OnScreenSet", 3, 3);
     set->setLeft(-30);
     set->setTop(2 * cy + 10);
-    ASSERT_TRUE(Shown(*set));
+    ASSERT_TRUE(uitest::ShowAndWait(*set));
     EXPECT_TRUE(uitest::WaitUntil([&] { return set->Left() == -30 && set->Top() == 2 * cy + 10; }));
 }
 
@@ -980,8 +968,7 @@ TEST_F(WindowConstruction, LeftAndTopReadBackWhatWasSet) {
     auto w = Sized();
     w->setLeft(500);
     w->setTop(300);
-    w->Show();
-    ASSERT_TRUE(uitest::WaitUntil([&] { return uitest::IsShown(*w); }));
+    ASSERT_TRUE(uitest::ShowAndWait(*w));
     EXPECT_EQ(w->Left(), 500);
     EXPECT_EQ(w->Top(), 300);
     w->setLeft(120);
