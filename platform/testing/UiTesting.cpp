@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -59,6 +60,14 @@ bool RunPast(int ms) {
     QObject::connect(&mark, &QTimer::timeout, [&fired] { fired = true; });
     mark.start(ms);
     return WaitUntil([&fired] { return fired; }, ms + WaitLimitMs);
+}
+
+bool LoopAskedToEnd() {
+    // Once the application has been asked to end, a loop started in it returns -1 at once
+    // instead of running; otherwise this one runs until its own timer ends it.
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, [&probe] { probe.exit(0); });
+    return probe.exec() == -1;
 }
 
 // Events go through the window system, as a user's do: hit-testing, mouse transparency

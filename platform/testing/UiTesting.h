@@ -40,6 +40,10 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = WaitLimit
 // after the moment that matters, with `ms` past the time a wrong firing would be due. False
 // only when the timer never fired.
 bool RunPast(int ms);
+// Called from inside a run of the event loop: whether something has asked it to end (the
+// program's Quit, the toolkit's own quit or exit, whatever the code), though it still runs
+// the handler that asks. Runs the loop for one pass when nothing has.
+bool LoopAskedToEnd();
 // A left click in the middle of the control's widget.
 void Click(RectControl& control);
 // Mouse press, move and release at window client coordinates.

@@ -1091,16 +1091,18 @@ TEST_F(WindowConstruction, ALoopsLastWindowCheckDoesNotEndTheNextLoop) {
     });
     RuntimeRun();
     uitest::RunGuard guard;
-    const uint64_t quitsBefore = seams::quitRequests();
-    std::optional<uint64_t> quitsBeforeItsWork;
-    // Queued after the waiting check, so it runs once the check has had its turn.
+    std::optional<bool> endedBeforeItsWork;
+    // Queued after the waiting check, so it runs once the check has had its turn: by then
+    // nothing may have asked the loop to end, by the program's Quit or by any other way.
     guard.post([&] {
-        quitsBeforeItsWork = seams::quitRequests() - quitsBefore;
+        endedBeforeItsWork = uitest::LoopAskedToEnd();
+        guard.quitting();
         RuntimeQuit();
     });
     RuntimeRun();
-    ASSERT_TRUE(quitsBeforeItsWork) << "the second run ended before its own work";
-    EXPECT_EQ(*quitsBeforeItsWork, 0u) << "the first run's check ended the second run";
+    ASSERT_TRUE(endedBeforeItsWork) << "the second run ended before its own work";
+    EXPECT_FALSE(*endedBeforeItsWork) << "the first run's check ended the second run";
+    EXPECT_FALSE(guard.stuck());
 }
 
 namespace {
