@@ -20,6 +20,7 @@ PYTHON = "/usr/bin/python3"  # Debian's, with python3-pyatspi
 PROBE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_probe.py")
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 APP_NAME = "Tarnwick"
+CARET_MOVED = "object:text-caret-moved"
 
 
 def collapsed(text):
@@ -125,11 +126,15 @@ class AtspiBus:
         return found[0]
 
     @contextlib.contextmanager
-    def recording(self, until, what, timeout=30.0, after=1.0):
+    def recording(self, until, what, provoke, timeout=30.0):
         """Records the program's AT-SPI events (dicts of type, role, name, detail1, data) into
-        the list it yields, as they arrive. After the body it waits until `until(events)`
-        holds, the events being on their way over the bus, then records `after` seconds more,
-        so that a late extra event is seen too."""
+        the list it yields, as they arrive. `provoke()` moves the cursor of a text field of
+        the program, which sends a CARET_MOVED event. The recorder listens once the registry
+        holds its listeners, but the program learns of them by a message of its own, and
+        sends only what some listener asks for: so the body runs only once such an event has
+        come. After the body it waits until `until(events)` holds, then moves the cursor once
+        more: the program sends its events in order, so once that one has come, any extra
+        event that the body's input caused has come too."""
         events = []
         p = subprocess.Popen([PYTHON, PROBE, "record", APP_NAME], env=self.env,
                              stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -140,15 +145,29 @@ class AtspiBus:
                 if line.strip():
                     events.append(json.loads(line))
 
+        def provoked(doing):
+            since, deadline = len(events), time.monotonic() + timeout
+            while not any(e["type"] == CARET_MOVED for e in events[since:]):
+                if time.monotonic() >= deadline:
+                    raise Failure("timed out after %.0f s waiting for the program to tell the "
+                                  "AT-SPI recorder of its moved cursor %s" % (timeout, doing))
+                provoke()
+                asked = time.monotonic()
+                while (not any(e["type"] == CARET_MOVED for e in events[since:])
+                       and time.monotonic() < asked + 1.0):
+                    time.sleep(0.05)
+
         reader = None
         try:
             if p.stdout.readline().strip() != "ready":
                 raise Failure("the AT-SPI recorder did not start: %s" % p.stderr.read()[-800:])
             reader = threading.Thread(target=read, daemon=True)
             reader.start()
+            provoked("before %s" % what)
+            del events[:]  # a late cursor event is not one that tells a screen reader to speak
             yield events
             wait_until(lambda: until(list(events)), timeout, what, poll=0.1)
-            time.sleep(after)
+            provoked("after %s" % what)
         finally:
             p.stdin.close()  # ends the recording
             try:

@@ -3,8 +3,9 @@
 python3-pyatspi; run by Debian's own python3). The bus comes from the environment.
 
     atspi_probe.py tree APP     the accessible tree of the application named APP, as JSON
-    atspi_probe.py record APP   prints "ready", then the application's events as they come,
-                                one JSON object a line, until its standard input closes
+    atspi_probe.py record APP   prints "ready" once it listens, then the application's events
+                                as they come, one JSON object a line, until its standard
+                                input closes
     atspi_probe.py words APP NAME OFFSET...
                                 the word at each offset ("caret": the cursor) of the showing
                                 text field named NAME, as JSON [text, start, end] each
@@ -116,8 +117,10 @@ def record(name):
 
     # The events that tell a screen reader to speak are also asked for by name, for a program
     # that sends only what is asked for; a name this AT-SPI does not know is accepted unused.
-    pyatspi.Registry.registerEventListener(seen, "object", "window",
-                                           "object:state-changed:showing", "object:announcement")
+    # "object" comes last: the program reads the whole list anew whenever one is added, so
+    # once it sends an event that only "object" asks for (a moved cursor), it knows them all.
+    pyatspi.Registry.registerEventListener(seen, "object:state-changed:showing",
+                                           "object:announcement", "window", "object")
     GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP, stdin_closed)
     print("ready", flush=True)
     pyatspi.Registry.start()

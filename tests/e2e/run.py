@@ -63,27 +63,32 @@ DIALOGS = {  # name: (title, client width, height)
 }
 PROCEED = (127, 305, 69, 20)
 SCEN_POPUP, SCEN_OKAY, SCEN_CANCEL = (147, 41, 80, 20), (158, 97, 69, 20), (79, 97, 69, 20)
+SCEN_TEXT = (17, 41, 118, 20)  # "Select a scenario:"
 WHERE_BOTTOM, WHERE_OKAY = (212, 59, 104, 20), (253, 101, 69, 20)
 WHERE_DUMP_BOX = (212, 14, 20, 20)  # the round box of "Dump them", the first choice
+WHERE_TEXT = (24, 26, 170, 22)  # "Where should the frogs go?"
 SAMPLE_POPUP, SAMPLE_FIELD = (136, 22, 120, 20), (135, 54, 40, 22)
 SAMPLE_BUTTON, SAMPLE_RESULT = (187, 55, 69, 20), (39, 100, 217, 56)
+SAMPLE_TEXT = (39, 22, 88, 20)  # "Sample from:"
 # The "Sorry. Try again." label's top row lies under the password field's lower edge, which
 # its focus frame darkens: the label is looked at below that row.
 TRUTH_FIELD, TRUTH_TELL, TRUTH_TRY_AGAIN = (35, 45, 205, 22), (135, 105, 105, 20), (81, 68, 137, 18)
 TRUTH_TEXT, TRUTH_CLOSE = (12, 154, 274, 150), (204, 331, 69, 20)
+TRUTH_LABEL = (28, 19, 109, 20)  # "Enter password:"
 # The texts of each window measured under a dark scheme: (what, rectangle); the pond names
 # without their lowest row, which touches the pond below.
 DARK_TEXTS = {
     "main": [("Top pond", (16, 12, 100, 19)), ("Bottom pond", (16, 246, 100, 19))]
     + [("count %d" % i, r) for i, r in enumerate(COUNT_LABELS)]
     + [("scenario", SCENARIO_LABEL), ("Day:", (411, 480, 39, 22)), ("day counter", DAY_COUNTER)],
-    "scenario": [("Select a scenario:", (17, 41, 118, 20))],
-    "sample": [("Sample from:", (39, 22, 88, 20)), ("Number of frogs:", (17, 54, 110, 20)),
+    "scenario": [("Select a scenario:", SCEN_TEXT)],
+    "sample": [("Sample from:", SAMPLE_TEXT), ("Number of frogs:", (17, 54, 110, 20)),
                ("result", SAMPLE_RESULT), ("field", (137, 56, 36, 18))],
-    "truth": [("Enter password:", (28, 19, 109, 20)), ("Sorry. Try again.", TRUTH_TRY_AGAIN)],
+    "truth": [("Enter password:", TRUTH_LABEL), ("Sorry. Try again.", TRUTH_TRY_AGAIN)],
 }
 READABLE = 4.5  # WCAG's least contrast for body text
 ABOUT_OK, ABOUT_COVER = (361, 491, 60, 20), (190, 21, 150, 201)
+ABOUT_TEXT = ABOUT_OK  # its caption
 ABOUT_GO_THERE = (295, 256, 58, 18)
 SPLASH_COVER = (133, 31, 150, 201)
 
@@ -102,16 +107,19 @@ QT6CT_STDERR = ["virtual const QPalette* Qt6CTPlatformTheme::",
 
 # Time: every verdict bounds the program's own moment from the side where the run's latency
 # (its looks, screenshots and helper commands, a busy or cold machine) cannot make a right
-# program fail; every wait is for a state the program shows, up to a generous limit.
+# program fail. Every wait is for a state that only the program's handling of the latest input
+# can produce, up to a generous limit: never for a change from a picture that may have been
+# taken before the program handled earlier input, since a program held up for a moment (a
+# container at its CPU quota, a laptop swapping) shows such pictures late.
 SPLASH_SECONDS = 7.0  # the splash closes itself this long after it is built
-SPLASH_LATE = 1.0  # how much later than that it may go: its timer and the unmap on a busy machine
+# How much later than that it may go: its timer and the unmap on a machine that holds the
+# program up for a second just then. A splash that took 9 s still fails.
+SPLASH_LATE = 1.4
 # Pressed this long before the splash could close itself, Proceed must have closed it by then.
-PROCEED_ANSWER = 2.0
+PROCEED_ANSWER = 3.0
 DAY_SECONDS = 0.12  # the main timer's period: a day each tick while running
 STEP_TIMEOUT = 15.0  # seconds for a window to appear or go
 PROGRAM_LIMIT = 20.0  # seconds for the program to answer an action: past it, it hangs
-# How long a pressed animal is given to show its data card before it counts as a worm or water.
-CARD_WAIT = 3.0
 EXIT_TIMEOUT = 2.0  # seconds from Ctrl+Q or the last close to the end of the process
 EXIT_LIMIT = 20.0  # how long the end is waited for before the program counts as still running
 # Seconds for the whole run, the installed and the packaged program included: a guard
@@ -129,6 +137,18 @@ def highlit(button):
     """Whether a control is drawn in the light scheme's blue highlight (a focus frame, or the
     frame of the button that Return presses): some hundred pixels of its frame are."""
     return sum(1 for r, g, b in button.pixels() if b - r > 40) > 100
+
+
+def shows_text(crop):
+    """Whether a crop of a label holds a text: some pixels stand out from its background,
+    whichever the colour scheme."""
+    return crop.count_not(crop.commonest(), 60) >= 30
+
+
+def inside(rect, d=3):
+    """A control's rectangle without its frame, which a focus frame darkens."""
+    x, y, w, h = rect
+    return x + d, y + d, w - 2 * d, h - 2 * d
 
 
 def centre(rect):
@@ -182,6 +202,7 @@ class Program:
         self.proc = session.spawn("tarnwick", [binary], env=env or session.env, stdout=self.stderr,
                                   stderr=self.stderr, cwd=cwd or os.path.dirname(binary))
         self.menu_h = None
+        self.titles = None  # the menu titles' x ranges in the main window, once read
 
     @property
     def pid(self):
@@ -332,6 +353,18 @@ class Lesson:
         fx, fy, fw, fh = self.s.geometry(self.s.frame_of(w.id))
         return self.s.capture().crop(fx, fy, fw, fh)
 
+    def undrawn(self, img, w, kind, text):
+        """What shows that a window just shown has not been drawn yet, if anything: until it
+        is, the screen shows there what lay under it. Drawn, its top strip is one colour and
+        a text of it shows."""
+        return ((self.crop(img, w, kind, (0, 0, w.w, 12)).colours() > 1 and "it is not drawn")
+                or (not shows_text(self.crop(img, w, kind, text)) and "its text is not drawn"))
+
+    def wait_drawn(self, w, kind, text, label=None):
+        """Waits until a window just shown has been drawn; returns that screenshot."""
+        return self.wait_screen(lambda img: self.undrawn(img, w, kind, text),
+                                "the %s window" % kind, label)
+
     def wait_screen(self, problem, what, label=None, timeout=PROGRAM_LIMIT):
         """Takes screenshots until `problem(image)` finds nothing amiss (returns a false value):
         the program has painted what it should. Returns that screenshot, kept as the shot
@@ -350,22 +383,64 @@ class Lesson:
                               % (what, wrong, timeout, self.shots[label or "waited"]))
             time.sleep(0.1)
 
-    def wait_changed(self, w, kind, rect, before, what, timeout=PROGRAM_LIMIT, least=1):
-        """Waits until the rectangle differs from `before` in at least `least` pixels."""
-        return wait_until(lambda: (lambda c: c if c.differs(before) >= least else None)(
-            self.crop(self.s.capture(), w, kind, rect)), timeout, what, poll=0.15)
+    def wait_clipboard(self, text, what):
+        """Waits until the clipboard holds `text`. While the program that owns it is held up,
+        a read waits for it: each read is given a few seconds, and tried again."""
+        deadline = time.monotonic() + PROGRAM_LIMIT
+        held = []
+        while True:
+            try:
+                held[:] = [self.s.x(["xclip", "-o", "-selection", "clipboard"], check=False,
+                                    timeout=5)]
+            except Failure:
+                pass  # the owner did not answer yet
+            if held and held[0] == text:
+                return
+            if time.monotonic() >= deadline:
+                raise Failure("timed out after %.0f s waiting for %s (the clipboard holds %r)"
+                              % (PROGRAM_LIMIT, what, held[0][:40] if held else None))
+            time.sleep(0.1)
 
     def responsive(self, w, kind, field):
-        """The program has handled everything sent to it before, and still answers: what is
-        typed into a field now shows there. A blinking cursor changes a column of the field's
-        height at a time, the typed digits more."""
-        before = self.crop(self.s.capture(), w, kind, field)
+        """The program has handled everything sent to it before, and still answers: a text
+        typed into the field, never typed before in the run, then selected and copied, reaches
+        the clipboard. Only the program's handling of these last keys can put it there. What
+        the screen shows may still lag behind: a check of a picture waits for its own state."""
+        self.marks = getattr(self, "marks", 0) + 1
+        mark = "7%03d" % self.marks
         self.click(w, kind, field)
         self.s.key("ctrl+a", "BackSpace")
-        self.s.type("7777")
-        self.wait_changed(w, kind, field, before, "the program to answer key presses again",
-                          least=3 * field[3])
+        self.s.type(mark)
+        self.s.key("ctrl+a", "ctrl+c", "End")
+        self.wait_clipboard(mark, "the program to answer key presses again (%s copied from "
+                            "the field)" % mark)
         self.p.require_alive("it was checked for an answer")
+
+    def wait_result(self, sample, label=None):
+        """Waits until the sample dialog's result label, empty in a new dialog, shows a text:
+        only a press of Sample can have put it there. Returns the screenshot."""
+        return self.wait_screen(lambda img: not shows_text(self.crop(img, sample, "sample",
+                                                                     SAMPLE_RESULT))
+                                and "it shows no result", "the sample dialog after Sample", label)
+
+    def main_drawn_since(self, main, label=None):
+        """A picture of the main window drawn after the program handled everything sent to it
+        so far: letters typed into a pool field, empty and drawn so, show in it. The window is
+        drawn whole at once, so whatever the program did before shows there too (also where
+        a window that has gone lay over it). The letters are taken out again, and the field
+        is seen empty before this returns."""
+        field = POOL_FIELDS[3]
+        self.click(main, "main", field)
+        self.s.type("seen")
+        img = self.wait_screen(lambda img: not shows_text(self.crop(img, main, "main",
+                                                                   inside(field)))
+                               and "the letters typed into a pool field do not show",
+                               "the main window", label)
+        self.s.key("ctrl+a", "BackSpace")
+        self.wait_screen(lambda img: shows_text(self.crop(img, main, "main", inside(field)))
+                         and "the letters typed into a pool field are not taken out",
+                         "the main window")
+        return img
 
     def choose_row(self, w, kind, popup_rect, row):
         """Opens a popup menu control with the pointer and picks a row with the keys."""
@@ -376,8 +451,25 @@ class Lesson:
         wait_until(lambda: not (self.p.popups() - before), STEP_TIMEOUT, "the popup list to close")
 
     def menu_titles(self, w):
-        """Screen x ranges of the menu titles, found by the ink of their texts."""
-        img = self.s.capture().crop(w.x, w.y, w.w, self.p.menu_h)
+        """Screen x ranges of the menu titles File, Edit and Tools, found by the ink of their
+        texts. Read once for each run of the program, in a picture that shows three (a window
+        or an open menu that was over the bar may still show there until the bar is drawn
+        again), and kept as offsets from the window's left edge, which do not change."""
+        if not self.p.titles:
+            found = []
+
+            def unread(img):
+                found[:] = self.menu_title_runs(img.crop(w.x, w.y, w.w, self.p.menu_h))
+                return len(found) != 3 and "it shows %d titles, not File, Edit and Tools" % len(
+                    found)
+
+            self.wait_screen(unread, "the menu bar")
+            self.p.titles = found
+        return [(w.x + a, w.x + b) for a, b in self.p.titles]
+
+    @staticmethod
+    def menu_title_runs(img):
+        """The x ranges of the texts in a picture of the menu bar."""
         # Text stands out from the bar's own colour (a light grey, or dark under a dark scheme)
         # by as much as a pixel darker than 110 does from the light grey.
         ground = sum(img.commonest())
@@ -394,18 +486,24 @@ class Lesson:
                 if gap >= 7:
                     runs.append((start, x - gap))
                     start, gap = None, 0
-        return [(w.x + a, w.x + b) for a, b in runs]
+        return runs
 
     def choose_menu(self, menu, item, items):
         """Clicks a menu title of the main window, then item `item` of its `items` items."""
         self.open_menu_and_click(menu, "menu-%d" % menu,
                                  lambda pop, img: pop.h * (item + 0.5) / items)
 
-    def choose_menu_row(self, menu, row, name):
-        """Clicks a menu title of the main window, then the row-th item of its menu (counted
-        from 0, separators left out), found by the text in the open menu."""
+    def choose_menu_row(self, menu, row, name, rows):
+        """Clicks a menu title of the main window, then the row-th item of its menu of `rows`
+        items (counted from 0, separators left out), found by the text in the open menu once
+        it is drawn: all its rows show, and its frame is one colour all round (until then the
+        screen shows there what lay under it)."""
         def row_middle(pop, img):
             menu_img = img.crop(pop.x, pop.y, pop.w, pop.h)
+            ring = [menu_img.pixel(x, y) for x in range(pop.w) for y in (0, pop.h - 1)] + [
+                menu_img.pixel(x, y) for y in range(pop.h) for x in (0, pop.w - 1)]
+            if len(set(ring)) != 1:
+                return None
             counts = {}
             for px in menu_img.pixels():
                 counts[px] = counts.get(px, 0) + 1
@@ -421,8 +519,8 @@ class Lesson:
                     if y - start >= 5:
                         runs.append((start, y))
                     start = None
-            if row >= len(runs):
-                return None  # not painted yet, or no such item
+            if len(runs) != rows:
+                return None  # not drawn yet
             top, bottom = runs[row]
             return (top + bottom) // 2
 
@@ -432,10 +530,7 @@ class Lesson:
         """Clicks a menu title of the main window, takes a screenshot of the open menu, and
         clicks the item at the height that item_y(popup, screenshot) gives within it."""
         w = self.main()
-        titles = self.menu_titles(w)
-        self.check(len(titles) >= 3, "the menu bar shows %d titles, not File, Edit and Tools"
-                   % len(titles))
-        a, b = titles[menu]
+        a, b = self.menu_titles(w)[menu]
         before = self.p.popups()
         self.s.click((a + b) // 2, w.y + self.p.menu_h // 2)
         pop = self.p.wait_popup(before)
@@ -443,7 +538,7 @@ class Lesson:
 
         def unpainted(img):
             found[:] = [item_y(pop, img)]
-            return found[0] is None and "it shows too few items"
+            return found[0] is None and "it is not drawn with all its items"
 
         self.wait_screen(unpainted, "the open menu", label)
         self.s.click(pop.x + pop.w // 2, pop.y + found[0])
@@ -451,7 +546,8 @@ class Lesson:
 
     def edit(self, item):
         """Chooses an item of the Edit menu with the pointer."""
-        self.choose_menu_row(1, ["Undo", "Cut", "Copy", "Paste", "Clear"].index(item), item)
+        items = ["Undo", "Cut", "Copy", "Paste", "Clear"]
+        self.choose_menu_row(1, items.index(item), item, len(items))
 
     def select_with_pointer(self, w, kind, field):
         """Selects a field's whole text with a drag of the pointer across it."""
@@ -589,7 +685,7 @@ class Lesson:
                    "the scenario dialog to be in front after the splash")
 
         self.step("scenario dialog: choose a row and press Okay")
-        img = self.shot("scenario")
+        img = self.wait_drawn(scen, "scenario", SCEN_TEXT, "scenario")
         self.check(self.crop(img, scen, "scenario", SCEN_CANCEL).colours() <= 2,
                    "the first scenario dialog shows a Cancel button (%s)" % self.shots["scenario"])
         main = self.main()
@@ -682,7 +778,7 @@ class Lesson:
         day2 = self.crop(img, main, "main", DAY_COUNTER)
         ponds2 = self.crop(img, main, "main", (16, 31, 256, 418))
         time.sleep(20 * DAY_SECONDS)
-        img = self.shot("paused")
+        img = self.main_drawn_since(main, "paused")
         self.check(self.crop(img, main, "main", DAY_COUNTER).differs(day2) == 0,
                    "the day counter moves after Pause")
         self.check(self.crop(img, main, "main", (16, 31, 256, 418)).differs(ponds2) == 0,
@@ -700,8 +796,12 @@ class Lesson:
         self.click(main, "main", POOL_CLEAR[2])
         where = self.p.wait_shown("whereto")
         self.check("_NET_WM_STATE_MODAL" in self.net_state(where), "the where-to dialog is not modal")
-        img = self.shot("where-to")
         bottom_box = (WHERE_BOTTOM[0], WHERE_BOTTOM[1], 20, WHERE_BOTTOM[3])
+        # Drawn, "Dump them", the choice it opens with, looks other than "Bottom pond".
+        img = self.wait_screen(lambda img: self.undrawn(img, where, "whereto", WHERE_TEXT) or (
+            not self.crop(img, where, "whereto", WHERE_DUMP_BOX).differs(
+                self.crop(img, where, "whereto", bottom_box))
+            and "its choices all look alike"), "the where-to dialog", "where-to")
         unchosen = self.crop(img, where, "whereto", bottom_box)
         self.click(where, "whereto", bottom_box)
         # Chosen once "Dump them" is drawn as "Bottom pond" was: no longer the choice.
@@ -724,13 +824,12 @@ class Lesson:
                    "the sample dialog is modal; it should float")
         self.check("UTILITY" in s.prop(sample.id, "_NET_WM_WINDOW_TYPE"),
                    "the sample dialog is not a floating (utility) window")
+        img = self.wait_drawn(sample, "sample", SAMPLE_TEXT)
+        self.check(self.crop(img, sample, "sample", SAMPLE_RESULT).ink() == 0,
+                   "the result label is not empty in a new dialog")
         self.choose_row(sample, "sample", SAMPLE_POPUP, 2)  # "Both ponds"
-        img = s.capture()
-        empty_result = self.crop(img, sample, "sample", SAMPLE_RESULT)
-        self.check(empty_result.ink() == 0, "the result label is not empty in a new dialog")
         self.click(sample, "sample", SAMPLE_BUTTON)
-        self.wait_changed(sample, "sample", SAMPLE_RESULT, empty_result, "a sampling result")
-        self.shot("sample-both")
+        self.wait_result(sample, "sample-both")
         self.bad_text_into(sample, "sample", SAMPLE_FIELD, sample=SAMPLE_BUTTON)
         self.step("Sample: typed markup is quoted as it was typed")
         self.markup_typed_into_sample(sample)
@@ -747,19 +846,26 @@ class Lesson:
         truth = self.p.wait_shown("truth")
         self.check_over(truth, self.main(), "the truth dialog")
         self.check("_NET_WM_STATE_MODAL" in self.net_state(truth), "the truth dialog is not modal")
-        img = s.capture()
+        img = self.wait_drawn(truth, "truth", TRUTH_LABEL)
         self.check(self.crop(img, truth, "truth", TRUTH_TRY_AGAIN).ink() == 0,
                    "\"Sorry. Try again.\" shows before any password")
 
         def field_shows_text(img):
-            return self.crop(img, truth, "truth", TRUTH_FIELD).ink() < 40 and "it is empty"
+            return self.crop(img, truth, "truth", inside(TRUTH_FIELD)).ink() < 40 and "it is empty"
 
         def field_emptied(img):
-            return self.crop(img, truth, "truth", TRUTH_FIELD).ink() >= 40 and "it still shows text"
+            return (self.crop(img, truth, "truth", inside(TRUTH_FIELD)).ink() >= 40
+                    and "it still shows text")
 
+        # The field is seen in turn empty and with text, so that each picture waited for can
+        # only show the latest keys or press: a text that shows after the field was seen empty
+        # was typed since, and a field that empties after it was seen with text was emptied
+        # since. The dialog is drawn whole at once, so the picture that shows a field emptied
+        # by Tell shows whatever else Tell did.
         for wrong in ("wembix", "", "Wembix ", "9" * 200):
             self.click(truth, "truth", TRUTH_FIELD)
             self.s.key("ctrl+a", "BackSpace")
+            self.wait_screen(field_emptied, "the field before %r was typed" % wrong[:20])
             if wrong:
                 self.s.type(wrong)
                 self.wait_screen(field_shows_text, "the field after %r was typed" % wrong[:20])
@@ -768,9 +874,11 @@ class Lesson:
                 img = self.wait_screen(field_emptied, "the field after the wrong password %r"
                                        % wrong[:20])
             else:
-                # Nothing to empty: once what is typed next shows, Tell has been handled.
-                self.responsive(truth, "truth", TRUTH_FIELD)
-                img = s.capture()
+                # Nothing to empty: what is typed next can show only once Tell has been handled.
+                self.click(truth, "truth", TRUTH_FIELD)
+                self.s.type("tell")
+                img = self.wait_screen(field_shows_text, "the field after Tell with no password "
+                                       "and the keys typed next")
             self.check(self.crop(img, truth, "truth", TRUTH_TRY_AGAIN).ink() > 30,
                        "no \"Sorry. Try again.\" after the password %r" % wrong[:20])
             self.check(self.crop(img, truth, "truth", TRUTH_TEXT).ink() == 0,
@@ -797,8 +905,9 @@ class Lesson:
         self.step("About: open it and close it with OK")
         self.choose_menu(2, 2, 3)
         about = self.p.wait_shown("about")
-        self.wait_screen(lambda img: self.crop(img, about, "about", ABOUT_COVER).colours() <= 20
-                         and "it shows no cover picture", "the About window", "about")
+        self.wait_screen(lambda img: self.undrawn(img, about, "about", ABOUT_TEXT) or (
+            self.crop(img, about, "about", ABOUT_COVER).colours() <= 20
+            and "it shows no cover picture"), "the About window", "about")
         self.click(about, "about", ABOUT_OK)
         self.p.wait_gone("about")
 
@@ -810,7 +919,7 @@ class Lesson:
         main = self.main()
         # The ponds, the pools, their counts, the day and the scenario: what Okay would renew.
         state = SURFACES + COUNT_LABELS + [DAY_COUNTER, SCENARIO_LABEL]
-        img = s.capture()
+        img = self.main_drawn_since(main)  # the About window that was over them drawn away
         ponds = [self.crop(img, main, "main", r) for r in state]
         self.choose_menu(0, 0, 2)
         scen = self.p.wait_shown("scenario")
@@ -839,8 +948,7 @@ class Lesson:
                    % self.shots["reset-cancel-focused"])
         s.key("Return")
         self.p.wait_gone("scenario")
-        time.sleep(1.0)  # Cancel has been handled: the ponds have had their time to change
-        img = self.shot("reset-cancelled")
+        img = self.main_drawn_since(main, "reset-cancelled")
         changed = [r for r, before in zip(state, ponds)
                    if self.crop(img, main, "main", r).differs(before)]
         self.check(not changed, "Return on a focused Cancel changed the ponds at %s (%s)"
@@ -849,15 +957,20 @@ class Lesson:
         self.step("File > Reset..., then the main window's close box while the dialog is open")
         self.choose_menu(0, 0, 2)
         scen = self.p.wait_shown("scenario")
-        img = self.shot("reset")
+        img = self.wait_drawn(scen, "scenario", SCEN_TEXT, "reset")
         self.check(self.crop(img, scen, "scenario", SCEN_CANCEL).colours() > 2,
                    "no Cancel in the scenario dialog after a scenario was applied")
         # The modal dialog blocks the main window, its close box included: the window stays,
         # the same one, and so does the dialog.
         main = self.main()
         self.close_by_box(main)
-        time.sleep(1.0)  # the window manager's turn to pass the close on
-        # Once the program has opened and closed the popup list, it has handled the close.
+        # The window manager passes the close on as it handles the click: once it has moved
+        # the dialog, asked for after the click, the close is on its way to the program, ahead
+        # of the clicks that follow. Once the program has opened and closed the popup list,
+        # it has handled the close.
+        s.xdo("windowmove", scen.id, scen.x + 40, scen.y)
+        scen = wait_until(lambda: (lambda w: w if w and w.x != scen.x else None)(
+            self.p.find("scenario")), STEP_TIMEOUT, "the window manager to move the dialog")
         self.choose_row(scen, "scenario", SCEN_POPUP, 2)
         self.p.require_alive("the main window's close box was clicked with the dialog open")
         still = self.p.find("main")
@@ -919,8 +1032,7 @@ class Lesson:
         label = self.crop(img, main, "main", SCENARIO_LABEL)
         self.close_by_box(scen)
         self.p.wait_gone("scenario")
-        time.sleep(1.0)  # the close has been handled: the main window has had its time to change
-        img = self.shot("no-scenario")
+        img = self.main_drawn_since(main, "no-scenario")
         self.check(self.crop(img, main, "main", SCENARIO_LABEL).differs(label) == 0,
                    "the scenario label changed after the dialog's close box")
         self.check(self.crop(img, main, "main", SURFACES[0]).count_not(WHITE) == 0,
@@ -933,15 +1045,13 @@ class Lesson:
         self.p.wait_gone("main")
         self.p.require_alive("the main window was closed with the sample dialog open")
         sample = self.p.wait_shown("sample")
-        result = self.crop(self.s.capture(), sample, "sample", SAMPLE_RESULT)
         self.click(sample, "sample", SAMPLE_BUTTON)
-        self.wait_changed(sample, "sample", SAMPLE_RESULT, result, "a result without a main window")
-        self.shot("sample-no-main")
+        self.wait_result(sample, "sample-no-main")
         self.responsive(sample, "sample", SAMPLE_FIELD)
         main = self.p.find("main")
         if main:
-            self.check(self.crop(self.s.capture(), main, "main", SURFACES[0]).count_not(WHITE) == 0,
-                       "the rebuilt main window's top pond is not empty")
+            self.wait_screen(lambda img: self.crop(img, main, "main", SURFACES[0]).count_not(WHITE)
+                             and "its top pond is not empty", "the rebuilt main window")
 
         self.step("closing the last window ends the program with status 0")
         self.close_by_box(sample)
@@ -987,9 +1097,8 @@ class Lesson:
         self.choose_menu(2, 0, 3)
         sample = self.p.wait_shown("sample")
         self.choose_row(sample, "sample", SAMPLE_POPUP, 2)  # "Both ponds"
-        result = self.crop(self.s.capture(), sample, "sample", SAMPLE_RESULT)
         self.click(sample, "sample", SAMPLE_BUTTON)
-        self.wait_changed(sample, "sample", SAMPLE_RESULT, result, "a sampling result")
+        self.wait_result(sample)
         measured += self.measure_texts("sample", sample, "dark-sample")
         self.close_by_box(sample)
         self.p.wait_gone("sample")
@@ -1015,8 +1124,12 @@ class Lesson:
 
     def measure_texts(self, kind, w, label):
         """The contrast of each text of the window, measured once every one of them is drawn
-        (an unpainted crop, all one colour, would measure 1:1)."""
-        img = self.wait_screen(lambda img: next(
+        (an unpainted crop, all one colour, would measure 1:1), and the window itself: a
+        dialog drawn, the main window drawn since whatever lay over it went."""
+        if kind == "main":
+            self.main_drawn_since(w)
+        img = self.wait_screen(lambda img: (
+            kind != "main" and self.undrawn(img, w, kind, DARK_TEXTS[kind][0][1])) or next(
             ("%s is not drawn" % what for what, rect in DARK_TEXTS[kind]
              if self.crop(img, w, kind, rect).colours() < 2), None), "the %s window" % kind, label)
         return [("%s %s" % (kind, what), self.crop(img, w, kind, rect).text_contrast())
@@ -1077,11 +1190,18 @@ class Lesson:
             self.check(bus.set_text("Number of frogs:", "50"),
                        "the number field refused a text set over AT-SPI")
             labels_before = bus.label_texts("Sample")
-            before = self.crop(self.s.capture(), sample, "sample", SAMPLE_RESULT)
+            ends = ["End", "Home"]
+
+            def move_cursor():
+                self.click(sample, "sample", SAMPLE_FIELD)
+                self.s.key(ends[0])
+                ends.reverse()
+
             with bus.recording(lambda events: announcements(events),
-                               "an announcement after Sample over AT-SPI") as after_sample:
+                               "an announcement after Sample over AT-SPI",
+                               move_cursor) as after_sample:
                 self.click(sample, "sample", SAMPLE_BUTTON)
-                self.wait_changed(sample, "sample", SAMPLE_RESULT, before, "the sample's result")
+                self.wait_result(sample)
             # The result is the label text Sample changed, as the program shows it.
             result = [t for t in bus.label_texts("Sample") if t not in labels_before]
             self.check(len(result) == 1, "after Sample, the dialog's new label texts over "
@@ -1129,8 +1249,9 @@ class Lesson:
         scen = self.p.wait_shown("scenario")
         self.click(scen, "scenario", SCEN_OKAY)
         self.p.wait_gone("scenario")
-        self.wait_screen(lambda img: self.crop(img, main, "main", SURFACES[0]).count_not(WHITE)
-                         <= 200 and "the top pond is empty",
+        # Judged where neither the splash nor the scenario dialog lay over the pond.
+        self.wait_screen(lambda img: self.crop(img, main, "main", (16, 31, 140, 184))
+                         .count_not(WHITE) <= 200 and "the top pond is empty",
                          "the %s program after Okay" % tag, tag + "-ponds")
 
         self.step("%s program: Go there opens the page under %s" % (tag, prefix))
@@ -1385,23 +1506,26 @@ class Lesson:
             self.s.key("ctrl+a", "BackSpace")
             self.s.type(typed)
             before_kb = resident_kb(self.p.pid)
-            before = self.crop(self.s.capture(), w, "sample", SAMPLE_RESULT)
             self.click(w, "sample", SAMPLE_BUTTON)
-            self.wait_changed(w, "sample", SAMPLE_RESULT, before, "the result of sampling %s"
-                              % typed)
+            wanted = "In top pond 0 of %s frogs has five legs." % typed
+            read = []
+
+            def unquoted(img):
+                read[:] = [read_text(self.crop(img, w, "sample", SAMPLE_RESULT),
+                                     os.path.join(self.out, "markup-%s-result" % label))]
+                return not same_characters(read[0], wanted) and "it reads %r, not %r" % (
+                    read[0], wanted)
+
+            img = self.wait_screen(unquoted, "the result of sampling %s" % typed,
+                                   "markup-%s" % label)
             self.p.require_alive("%s was typed into the sample field" % typed)
+            result = self.crop(img, w, "sample", SAMPLE_RESULT)
+            red = sum(1 for r, g, b in result.pixels() if r > 150 and g < 90 and b < 90)
+            self.check(red == 0, "the result label shows %d red pixels after %s" % (red, typed))
             self.responsive(w, "sample", SAMPLE_FIELD)
             grew_kb = resident_kb(self.p.pid) - before_kb
             self.check(grew_kb < 10 * 1024, "the program grew by %d kB after %s was sampled"
                        % (grew_kb, typed))
-            img = self.shot("markup-%s" % label)
-            result = self.crop(img, w, "sample", SAMPLE_RESULT)
-            red = sum(1 for r, g, b in result.pixels() if r > 150 and g < 90 and b < 90)
-            self.check(red == 0, "the result label shows %d red pixels after %s" % (red, typed))
-            shown = read_text(result, os.path.join(self.out, "markup-%s-result" % label))
-            wanted = "In top pond 0 of %s frogs has five legs." % typed
-            self.check(same_characters(shown, wanted),
-                       "the result label reads %r, not %r" % (shown, wanted))
 
     def drag_into_pool(self, main, pool, docs=True):
         """Presses on animals of the top pond until one shows its data card, drags it into the
@@ -1409,16 +1533,23 @@ class Lesson:
         s = self.s
         self.dragged_critter = False
         ox, oy = self.origin(main, "main")
-        img = s.capture()
         pond = SURFACES[0]
-        before_pool = self.crop(img, main, "main", COUNT_LABELS[pool])
         candidates = []
-        for yy in range(pond[1] + 6, pond[1] + pond[3] - 6, 3):
-            for xx in range(pond[0] + 6, pond[0] + pond[2] - 6, 3):
-                r, g, b = img.pixel(ox + xx, oy + yy)
-                if r + g + b < 3 * 200 and not (r > g + 60 and r > b + 60):  # not a red worm
-                    candidates.append((xx, yy))
-        self.check(candidates, "no animal to be seen in the top pond")
+
+        def dark(img, xx, yy):
+            r, g, b = img.pixel(ox + xx, oy + yy)
+            return r + g + b < 3 * 200 and not (r > g + 60 and r > b + 60)  # not a red worm
+
+        def no_animal(img):
+            # Inside an animal's picture, its edges left out: a press there lifts it.
+            candidates[:] = [(xx, yy) for yy in range(pond[1] + 6, pond[1] + pond[3] - 6, 3)
+                             for xx in range(pond[0] + 6, pond[0] + pond[2] - 6, 3)
+                             if all(dark(img, xx + dx, yy + dy)
+                                    for dx in (-1, 0, 1) for dy in (-1, 0, 1))]
+            return not candidates and "it shows no animal"
+
+        img = self.wait_screen(no_animal, "the top pond")
+        before_pool = self.crop(img, main, "main", COUNT_LABELS[pool])
         tried = []
         px, py = centre(SURFACES[pool])
         for attempt in range(8):
@@ -1428,36 +1559,35 @@ class Lesson:
                 break
             tried.append(pick)
             x, y = ox + pick[0], oy + pick[1]
+            around, card = (x - 30, y - 30, 60, 60), (x + 8, y, 85, 90)
             base = s.capture()
             s.xdo("mousemove", x, y, "sleep", "0.05", "mousedown", 1)
-            s.move(x + 3, y + 3)
-            card = (x + 8, y, 85, 90)
-            try:  # the card, drawn once the press and the move have been handled
-                wait_until(lambda: s.capture().crop(*card).differs(base.crop(*card)) > 300,
-                           CARD_WAIT, "a data card", poll=0.1)
-                shown = True
-            except Failure:
-                shown = False
-            if shown:
+            # What the press lifts is drawn in a frame where it lay, and a frog's or a
+            # tadpole's data card beside it in the same picture: the card is judged in the
+            # first picture that shows the frame, however long the program took to draw it.
+            lifted = self.wait_screen(lambda img: img.crop(*around).differs(base.crop(*around))
+                                      < 20 and "nothing is lifted", "a press on the animal at "
+                                      "%d,%d of the top pond" % pick)
+            if lifted.crop(*card).differs(base.crop(*card)) > 300:
                 self.dragged_critter = True
                 for k in range(1, 13):
                     s.move(x + (ox + px - x) * k / 12, y + (oy + py - y) * k / 12)
                     time.sleep(0.04)
-                time.sleep(0.3)
-                img = self.shot("drag-card")
+                # The empty pool shows what is carried once the program has drawn it there.
+                img = self.wait_screen(lambda img: self.crop(img, main, "main", SURFACES[pool])
+                                       .count_not(WHITE) <= 20 and "nothing is carried over "
+                                       "the pool", "the animal carried over the pool", "drag-card")
                 if self.args.docs and docs:
                     fx, fy, fw, fh = s.geometry(s.frame_of(main.id))
                     img.crop(fx, fy, fw, fh).save_png(os.path.join(self.args.docs,
                                                                    "drag-data-card.png"))
                 s.xdo("mouseup", 1)
                 break
-            # A worm, or water: let go where it was.
-            s.move(x, y)
-            time.sleep(0.05)
+            # A worm: let go where it lay. Once its frame has gone the release has been
+            # handled, and the next press starts from a picture the program has drawn since.
             s.xdo("mouseup", 1)
-            time.sleep(0.2)
-        else:
-            pass
+            self.wait_screen(lambda img: img.crop(*around).differs(lifted.crop(*around)) < 20
+                             and "the worm is still held", "a worm let go where it lay")
         self.check(self.dragged_critter, "no animal of the top pond showed a data card when "
                    "picked up (tried %s)" % tried)
         self.wait_screen(lambda img: (
