@@ -124,8 +124,11 @@ test-e2e: package
 	    --installed "$$prefix" --package $(BUILD)/tarnwick_*.deb
 
 # The end-to-end run comes last: it means something only once the unit tests pass (its own
-# recipe line, so that also `make -j` runs it last). Its timed checks (the splash's 7 s, the
-# exit within 2 s) hold on a busy machine too: each bounds the program's own moment.
+# recipe line, so that also `make -j` runs it last). Its timed checks hold on a busy machine,
+# and on one that holds the program up for a moment, too: the splash's 7 s is bounded from
+# the program's start and from the first sight of the splash; the exit within 2 s is counted
+# from the moment Ctrl+Q or the click on the last close box was sent, so it also takes in the
+# X server's delivery and, for a close box, the window manager's passing the close on.
 test: test-fuzz test-plain test-san
 	$(MAKE) --no-print-directory test-e2e
 

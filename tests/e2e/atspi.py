@@ -83,7 +83,7 @@ class AtspiBus:
                                env=self.env, capture_output=True, text=True, timeout=30)
         except subprocess.TimeoutExpired:
             raise Failure("the program did not answer the word question about field %r over "
-                          "AT-SPI within 20 s" % field)
+                          "AT-SPI within 30 s" % field)
         if r.returncode != 0:  # its last line tells, such as "Did not receive a reply"
             raise Failure("asking field %r for words over AT-SPI failed: %s"
                           % (field, (r.stderr.strip().splitlines() or [""])[-1][-800:]))

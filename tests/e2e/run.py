@@ -120,7 +120,10 @@ PROCEED_ANSWER = 3.0
 DAY_SECONDS = 0.12  # the main timer's period: a day each tick while running
 STEP_TIMEOUT = 15.0  # seconds for a window to appear or go
 PROGRAM_LIMIT = 20.0  # seconds for the program to answer an action: past it, it hangs
-EXIT_TIMEOUT = 2.0  # seconds from Ctrl+Q or the last close to the end of the process
+# Seconds from the moment Ctrl+Q, or the click on the last window's close box, was sent to
+# the end of the process: the program's handling of it and its ending, and for a close box
+# also the window manager's passing the close on.
+EXIT_TIMEOUT = 2.0
 EXIT_LIMIT = 20.0  # how long the end is waited for before the program counts as still running
 # Seconds for the whole run, the installed and the packaged program included: a guard
 # against a hang, with room for a machine that parallel builds keep busy.
@@ -1497,8 +1500,10 @@ class Lesson:
 
     def markup_typed_into_sample(self, w):
         """Markup typed as the number of frogs is quoted into the result as typed: not read as
-        a picture to load (/dev/zero would never end) or as a colour. The program answers at
-        once, its memory stays flat and the result label shows the characters typed."""
+        a picture to load (/dev/zero would never end) or as a colour. The result label comes to
+        show the characters typed, which only this press of Sample can put there (a program
+        that hangs on it fails after PROGRAM_LIMIT), its memory stays flat and it still answers
+        keys."""
         self.choose_row(w, "sample", SAMPLE_POPUP, 0)  # the top pond: the text quoted once
         for label, typed in (("picture", '<img src="/dev/zero">'),
                              ("colour", '<font color="red">12</font>')):
