@@ -147,14 +147,17 @@ class AtspiBus:
 
         def provoked(doing):
             since, deadline = len(events), time.monotonic() + timeout
-            while not any(e["type"] == CARET_MOVED for e in events[since:]):
+
+            def moved():
+                return any(e["type"] == CARET_MOVED for e in events[since:])
+
+            while not moved():
                 if time.monotonic() >= deadline:
                     raise Failure("timed out after %.0f s waiting for the program to tell the "
                                   "AT-SPI recorder of its moved cursor %s" % (timeout, doing))
                 provoke()
                 asked = time.monotonic()
-                while (not any(e["type"] == CARET_MOVED for e in events[since:])
-                       and time.monotonic() < asked + 1.0):
+                while not moved() and time.monotonic() < asked + 1.0:
                     time.sleep(0.05)
 
         reader = None

@@ -299,6 +299,7 @@ class Lesson:
         self.step_name = "start"
         self.shots = {}
         self.notes = []
+        self.marks = 0  # the texts responsive() has typed, each one new to the run
         self.t0 = time.monotonic()
 
     # -- bookkeeping
@@ -409,7 +410,7 @@ class Lesson:
         typed into the field, never typed before in the run, then selected and copied, reaches
         the clipboard. Only the program's handling of these last keys can put it there. What
         the screen shows may still lag behind: a check of a picture waits for its own state."""
-        self.marks = getattr(self, "marks", 0) + 1
+        self.marks += 1
         mark = "7%03d" % self.marks
         self.click(w, kind, field)
         self.s.key("ctrl+a", "BackSpace")
